@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // The handler of an event; it receives the object that raised it (the sender).
@@ -17,7 +18,11 @@ class TNotifyEvent {
     using Function = std::function<void(QObject *)>;
 
     TNotifyEvent() = default;
-    TNotifyEvent(Function fn) : fn_(std::move(fn)) {} // NOLINT: implicit, so lambdas convert
+    // Implicit, so that a lambda or function can be given wherever an event is expected.
+    template <typename F>
+    requires std::is_invocable_v<F &, QObject *> &&
+        (!std::is_same_v<std::remove_cvref_t<F>, TNotifyEvent>)TNotifyEvent(F fn)
+        : fn_(std::move(fn)) {} // NOLINT(google-explicit-constructor)
 
     // An unset event when `receiver` has no slot or invokable `name(QObject *)`.
     static TNotifyEvent Bind(QObject *receiver, const QByteArray &name) {

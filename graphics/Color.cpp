@@ -14,12 +14,18 @@ struct NamedColor {
 };
 
 constexpr std::array kNamedColors{
-    NamedColor{"clBlack", clBlack},         NamedColor{"clMaroon", clMaroon},
-    NamedColor{"clGreen", clGreen},         NamedColor{"clNavy", clNavy},
-    NamedColor{"clGray", clGray},           NamedColor{"clWhite", clWhite},
-    NamedColor{"clWindowText", clWindowText}, NamedColor{"clWindow", clWindow},
-    NamedColor{"clBtnFace", clBtnFace},     NamedColor{"clBtnText", clBtnText},
-    NamedColor{"clHighlight", clHighlight}, NamedColor{"clHighlightText", clHighlightText},
+    NamedColor{"clBlack", clBlack},
+    NamedColor{"clMaroon", clMaroon},
+    NamedColor{"clGreen", clGreen},
+    NamedColor{"clNavy", clNavy},
+    NamedColor{"clGray", clGray},
+    NamedColor{"clWhite", clWhite},
+    NamedColor{"clWindowText", clWindowText},
+    NamedColor{"clWindow", clWindow},
+    NamedColor{"clBtnFace", clBtnFace},
+    NamedColor{"clBtnText", clBtnText},
+    NamedColor{"clHighlight", clHighlight},
+    NamedColor{"clHighlightText", clHighlightText},
 };
 
 struct SystemColor {
@@ -37,7 +43,9 @@ constexpr std::array kSystemColors{
     SystemColor{clHighlightText, QPalette::HighlightedText, clWhite},
 };
 
-TColor FromQColor(const QColor &c) { return RGBColor(c.red(), c.green(), c.blue()); }
+TColor FromQColor(const QColor &c) {
+    return RGBColor(c.red(), c.green(), c.blue());
+}
 
 int ShiftChannel(int ch, int percent) {
     if (percent > 0)

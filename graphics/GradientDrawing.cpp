@@ -1,0 +1,133 @@
+#include "graphics/GradientDrawing.h"
+
+#include "graphics/Pixels.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+
+// Double sums are trusted only this far from a whole number; closer, the extended-precision sum
+// decides, so the result matches the extended-precision computation pixel for pixel.
+constexpr double kTieMargin = 1e-7;
+
+using Bgr = std::array<uchar, 3>;
+
+Bgr ToBgr(TColor c) {
+    return {static_cast<uchar>(BlueOf(c)), static_cast<uchar>(GreenOf(c)),
+            static_cast<uchar>(RedOf(c))};
+}
+
+int ChannelAt(int coord, int min, int max, int from, int to) {
+    long double step = static_cast<long double>(to - from) / static_cast<long double>(max - min);
+    return from + static_cast<int>(step * static_cast<long double>(coord - min));
+}
+
+// The position along the gradient of every pixel, as the turned X of RotatePoint: the column and
+// row products are the same for every row and column, so they are formed once.
+class PositionGrid {
+  public:
+    PositionGrid(int width, int height, QPoint centre, long double sine, long double cosine)
+        : cx_(centre.x()), cxD_(centre.x()) {
+        colL_.resize(width);
+        colD_.resize(width);
+        for (int x = 0; x < width; ++x) {
+            colL_[x] = static_cast<long double>(x - centre.x()) * cosine;
+            colD_[x] = static_cast<double>(colL_[x]);
+        }
+        rowL_.resize(height);
+        rowD_.resize(height);
+        for (int y = 0; y < height; ++y) {
+            rowL_[y] = static_cast<long double>(y - centre.y()) * sine;
+            rowD_[y] = static_cast<double>(rowL_[y]);
+        }
+    }
+
+    int At(int x, int y) const {
+        double v = colD_[x] + rowD_[y] + cxD_;
+        long whole = static_cast<long>(v);
+        double frac = std::fabs(v - static_cast<double>(whole));
+        if (frac > kTieMargin && frac < 1.0 - kTieMargin)
+            return static_cast<int>(whole);
+        return static_cast<int>(colL_[x] + rowL_[y] + cx_);
+    }
+
+  private:
+    long double cx_;
+    double cxD_;
+    std::vector<long double> colL_, rowL_;
+    std::vector<double> colD_, rowD_;
+};
+
+} // namespace
+
+void RotatePoint(QPoint &p, QPoint centre, long double sine, long double cosine) {
+    long double dx = p.x() - centre.x();
+    long double dy = p.y() - centre.y();
+    p.setX(static_cast<int>(dx * cosine + dy * sine + centre.x()));
+    p.setY(static_cast<int>(-dx * sine + dy * cosine + centre.y()));
+}
+
+TColor GradientColorAt(int coord, int min, int max, TColor c1, TColor c2) {
+    if (coord < min || coord > max)
+        return clBlack;
+    return RGBColor(ChannelAt(coord, min, max, RedOf(c1), RedOf(c2)),
+                    ChannelAt(coord, min, max, GreenOf(c1), GreenOf(c2)),
+                    ChannelAt(coord, min, max, BlueOf(c1), BlueOf(c2)));
+}
+
+void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color2, int angle) {
+    const TColor c1 = ColorToRGB(color1);
+    const TColor c2 = ColorToRGB(color2);
+    const int w = rect.width();
+    const int h = rect.height();
+    if (w <= 0 || h <= 0)
+        return;
+    if (c1 == c2) {
+        FillRect24(canvas, rect, c1);
+        return;
+    }
+
+    const int q = w - 1;
+    const int d = h - 1;
+    const QPoint centre(q / 2, d / 2);
+    const long double t = (-static_cast<long double>(angle) / 180.0L) * kPi;
+    const long double s = std::sin(t);
+    const long double cs = std::cos(t);
+
+    int min = q;
+    int max = 0;
+    for (QPoint corner : {QPoint(0, 0), QPoint(0, d), QPoint(q, 0), QPoint(q, d)}) {
+        RotatePoint(corner, centre, s, cs);
+        if (corner.x() < min)
+            min = corner.x();
+        if (corner.x() > max)
+            max = corner.x();
+    }
+    if (min == max) {
+        FillRect24(canvas, rect, c1);
+        return;
+    }
+
+    std::vector<Bgr> colours(static_cast<size_t>(max - min) + 1);
+    for (int pos = min; pos <= max; ++pos)
+        colours[pos - min] = ToBgr(GradientColorAt(pos, min, max, c1, c2));
+    const Bgr black = ToBgr(clBlack);
+
+    const PositionGrid grid(w, h, centre, s, cs);
+    QImage scratch(w, h, QImage::Format_BGR888);
+    for (int y = 0; y < h; ++y) {
+        uchar *row = scratch.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            int pos = grid.At(x, y);
+            const Bgr &c = (pos < min || pos > max) ? black : colours[pos - min];
+            row[3 * x] = c[0];
+            row[3 * x + 1] = c[1];
+            row[3 * x + 2] = c[2];
+        }
+    }
+    CopyImage24(canvas, rect.topLeft(), scratch);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "graphics/Color.h"
+
+#include <QImage>
+#include <QRect>
+
+// Pixel access on 24-bit images (QImage::Format_BGR888: blue, green, red per pixel).
+
+inline TColor PixelAt(const QImage &image, int x, int y) {
+    const uchar *p = image.constScanLine(y) + 3 * x;
+    return RGBColor(p[2], p[1], p[0]);
+}
+
+inline void SetPixel(QImage &image, int x, int y, TColor color) {
+    uchar *p = image.scanLine(y) + 3 * x;
+    p[0] = static_cast<uchar>(BlueOf(color));
+    p[1] = static_cast<uchar>(GreenOf(color));
+    p[2] = static_cast<uchar>(RedOf(color));
+}
+
+// Fills the part of `rect` that lies inside the image with a plain colour.
+void FillRect24(QImage &image, const QRect &rect, TColor color);
+
+// Puts `source` on `target` with its top-left corner at `at`, replacing what was there; the part
+// outside the target is dropped. Row copies when both are 24-bit.
+void CopyImage24(QImage &target, QPoint at, const QImage &source);
