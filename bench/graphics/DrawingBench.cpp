@@ -1,0 +1,118 @@
+// Our per-pixel gradient against Qt's own linear-gradient fill of the same rectangle, and block
+// drawing at the three block sizes. Prints the time per pixel and the ratio to Qt at the end.
+#include "game/BlockDrawing.h"
+#include "graphics/GradientDrawing.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <numbers>
+#include <string>
+
+namespace {
+
+constexpr TColor kFrom = clBlack;
+constexpr TColor kTo = 0x464646;
+constexpr int kAngle = -150;
+
+void BM_DrawGradient(benchmark::State &state) {
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    QImage canvas(w, h, QImage::Format_BGR888);
+    for (auto _ : state) {
+        DrawGradient(canvas, canvas.rect(), kFrom, kTo, kAngle);
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * w * h);
+}
+
+// What a Qt programmer would write: a QLinearGradient across the rectangle at the same angle.
+void QtGradientFill(benchmark::State &state, QImage::Format format) {
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    QImage canvas(w, h, format);
+    const double a = kAngle * std::numbers::pi / 180.0;
+    const QPointF centre(w / 2.0, h / 2.0);
+    const double reach = (std::abs(std::cos(a)) * w + std::abs(std::sin(a)) * h) / 2.0;
+    const QPointF along(std::cos(a) * reach, -std::sin(a) * reach);
+    QLinearGradient gradient(centre - along, centre + along);
+    gradient.setColorAt(0, QColor(0, 0, 0));
+    gradient.setColorAt(1, QColor(0x46, 0x46, 0x46));
+    for (auto _ : state) {
+        QPainter p(&canvas);
+        p.fillRect(canvas.rect(), gradient);
+        p.end();
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * w * h);
+}
+
+void BM_QtLinearGradient_RGB32(benchmark::State &state) {
+    QtGradientFill(state, QImage::Format_RGB32);
+}
+void BM_QtLinearGradient_BGR888(benchmark::State &state) {
+    QtGradientFill(state, QImage::Format_BGR888);
+}
+
+void BM_DrawBlock(benchmark::State &state) {
+    const int size = static_cast<int>(state.range(0));
+    QImage canvas(size, size, QImage::Format_BGR888);
+    int angle = 0;
+    for (auto _ : state) {
+        DrawBlock(canvas, 0, 0, size, size, 0x3C78B4, true, true, angle);
+        angle = (angle + 37) % 360;
+        benchmark::DoNotOptimize(canvas.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * size * size);
+}
+
+BENCHMARK(BM_DrawGradient)->Args({230, 352})->Args({342, 528});
+BENCHMARK(BM_QtLinearGradient_RGB32)->Args({230, 352})->Args({342, 528});
+BENCHMARK(BM_QtLinearGradient_BGR888)->Args({230, 352})->Args({342, 528});
+BENCHMARK(BM_DrawBlock)->Arg(8)->Arg(16)->Arg(24);
+
+// Keeps each run's time per iteration so the ratios can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        for (const char *size : {"230/352", "342/528"}) {
+            auto ours = times_.find(std::string("BM_DrawGradient/") + size);
+            auto qt = times_.find(std::string("BM_QtLinearGradient_RGB32/") + size);
+            auto qt24 = times_.find(std::string("BM_QtLinearGradient_BGR888/") + size);
+            if (ours == times_.end() || qt == times_.end() || qt24 == times_.end())
+                continue;
+            std::printf("DrawGradient %s: %.2fx the time of Qt's fill into RGB32, %.2fx into "
+                        "BGR888\n",
+                        size, ours->second / qt->second, ours->second / qt24->second);
+        }
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
