@@ -1,0 +1,83 @@
+#include "timing/TimerThread.h"
+
+#include "common/Exception.h"
+#include "timing/DravexTimer.h"
+#include "timing/StopFlag.h"
+#include "timing/ThreadPriority.h"
+#include "timing/TickAccount.h"
+#include "timing/TickEvent.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdint>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+std::int64_t NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+TTimerThread::TTimerThread(TDravexTimer *timer, int interval, std::shared_ptr<TStopFlag> stop)
+    : timer_(timer), interval_(interval), stop_(std::move(stop)) {}
+
+void TTimerThread::Start(TDravexTimer *timer, int interval, std::shared_ptr<TStopFlag> stop) {
+    std::unique_ptr<TTimerThread> worker(new TTimerThread(timer, interval, std::move(stop)));
+    try {
+        std::thread([worker = std::move(worker)] {
+            RaiseCurrentThreadPriority(); // where refused, normal priority will do
+            try {
+                worker->Execute();
+            } catch (...) {
+                // A handler's error or a tick thrown away ends this worker and nothing else.
+            }
+        }).detach();
+    } catch (const std::system_error &e) {
+        throw Exception(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TTimerThread::DoTimer() {
+    if (stop_->IsRequested())
+        return;
+    const TNotifyEvent handler = timer_->OnTimer(); // a copy survives the handler replacing it
+    handler(timer_);
+}
+
+void TTimerThread::Execute() {
+    TTickAccount account(interval_);
+    // One reading of the clock ends one stretch and begins the next, so no moment goes uncounted.
+    std::int64_t last = NowMs();
+    const auto elapsed = [&last] {
+        const std::int64_t now = NowMs();
+        const std::int64_t passed = now - last;
+        last = now;
+        return passed;
+    };
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(account.NextSleep()));
+        account.Add(elapsed());
+        if (account.TakeTick()) {
+            if (!HandOver())
+                return;
+            account.Add(elapsed()); // the main thread's share counts towards the next period
+        }
+        if (stop_->IsRequested())
+            return;
+    }
+}
+
+bool TTimerThread::HandOver() {
+    auto tick = std::make_unique<TTickEvent>(this);
+    std::future<void> done = tick->Done();
+    // Under the flag's lock: once the timer has switched off, nothing more is posted to it.
+    if (!stop_->UnlessRequested([&] { QCoreApplication::postEvent(timer_, tick.release()); }))
+        return false;
+    done.get();
+    return true;
+}
