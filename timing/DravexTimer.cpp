@@ -1,5 +1,6 @@
 #include "timing/DravexTimer.h"
 
+#include "timing/QueueOrder.h"
 #include "timing/StopFlag.h"
 #include "timing/TickEvent.h"
 #include "timing/TimerThread.h"
@@ -33,6 +34,7 @@ void TDravexTimer::SetEnabled(bool on) {
 }
 
 void TDravexTimer::customEvent(QEvent *event) {
+    AcquireFromQueue(event);
     if (event->type() == TTickEvent::TypeId())
         static_cast<TTickEvent *>(event)->Deliver();
     else

@@ -1,5 +1,6 @@
 #include "timing/TickEvent.h"
 
+#include "timing/QueueOrder.h"
 #include "timing/TimerThread.h"
 
 QEvent::Type TTickEvent::TypeId() {
@@ -7,19 +8,14 @@ QEvent::Type TTickEvent::TypeId() {
     return type;
 }
 
-TTickEvent::TTickEvent(TTimerThread *worker) : QEvent(TypeId()) {
-    worker_.store(worker, std::memory_order_release);
-}
-
 TTickEvent::~TTickEvent() {
-    // An event destroyed unrun breaks the promise, which wakes the waiting worker.
-    worker_.load(std::memory_order_acquire);
+    // Destroyed unrun, the event breaks its promise, which wakes the waiting worker.
+    AcquireFromQueue(this);
 }
 
 void TTickEvent::Deliver() {
-    TTimerThread *worker = worker_.load(std::memory_order_acquire);
     try {
-        worker->DoTimer();
+        worker_->DoTimer();
         done_.set_value();
     } catch (...) {
         done_.set_exception(std::current_exception());

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 
-#include <atomic>
 #include <future>
 
 class TTimerThread;
@@ -14,7 +13,7 @@ class TTickEvent : public QEvent {
   public:
     static QEvent::Type TypeId();
 
-    explicit TTickEvent(TTimerThread *worker);
+    explicit TTickEvent(TTimerThread *worker) : QEvent(TypeId()), worker_(worker) {}
     ~TTickEvent() override;
 
     std::future<void> Done() { return done_.get_future(); }
@@ -23,8 +22,6 @@ class TTickEvent : public QEvent {
     void Deliver();
 
   private:
+    TTimerThread *worker_;
     std::promise<void> done_;
-    // Qt's queue orders the hand-over, but its locks are invisible to the thread sanitizer;
-    // this release/acquire pair states the same order in our own code.
-    std::atomic<TTimerThread *> worker_;
 };

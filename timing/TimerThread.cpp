@@ -2,6 +2,7 @@
 
 #include "common/Exception.h"
 #include "timing/DravexTimer.h"
+#include "timing/QueueOrder.h"
 #include "timing/StopFlag.h"
 #include "timing/ThreadPriority.h"
 #include "timing/TickAccount.h"
@@ -76,6 +77,7 @@ bool TTimerThread::HandOver() {
     auto tick = std::make_unique<TTickEvent>(this);
     std::future<void> done = tick->Done();
     // Under the flag's lock: once the timer has switched off, nothing more is posted to it.
+    ReleaseToQueue(tick.get());
     if (!stop_->UnlessRequested([&] { QCoreApplication::postEvent(timer_, tick.release()); }))
         return false;
     done.get();
