@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
-// The game's window. For now it shows the background the board will be drawn on.
+class TDravexBrikon;
+
+// A bare window around the game control, with the keys of a game: F2 new game, Space pause,
+// F10 exit.
 class TGameWindow : public QWidget {
     Q_OBJECT
 
   public:
     explicit TGameWindow(QWidget *parent = nullptr);
 
-  protected:
-    void paintEvent(QPaintEvent *event) override;
+    TDravexBrikon *Game() const { return game_; }
 
   private:
-    QImage picture_;
+    TDravexBrikon *game_;
 };

@@ -1,0 +1,416 @@
+#include "game/DravexBrikon.h"
+
+#include "timing/DravexTimer.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Rows removed at once score the square root of n times 10 n, to the nearest integer (a half
+// to the even one): 10, 28, 52, 80.
+int RowScore(int n) {
+    long double score = std::sqrt(static_cast<long double>(n)) * (10.0L * n);
+    return static_cast<int>(std::nearbyint(score));
+}
+
+// Keys held this close after their release are taken as the repeat of a held key.
+constexpr int kRepeatGapMs = 25;
+
+} // namespace
+
+TDravexBrikon::TDravexBrikon(QWidget *owner)
+    : QWidget(owner), background_(new TGradient(this)), timer_(new TDravexTimer(this)),
+      font_(new TFont(this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(width_ * blockSize_, height_ * blockSize_);
+
+    font_->SetColor(clWhite);
+    font_->SetOnChange([this](QObject *) { BackgroundChanged(); });
+
+    txtScore_ = QStringLiteral("Score");
+    txtStart_ = QStringLiteral("Press \"F2\" key to start");
+    txtPaused_ = QStringLiteral("Paused");
+    txtOver_ = QStringLiteral("Game Over!");
+    txtNext_ = QStringLiteral("Next shape:");
+
+    // Set before the handler, so that these settings notify nobody.
+    background_->SetColor1(clBlack);
+    background_->SetColor2(ShiftColor(background_->Color1(), 35));
+    background_->SetAngle(-135);
+    background_->SetOnChange([this](QObject *) { BackgroundChanged(); });
+
+    timer_->SetEnabled(false);
+    timer_->SetInterval(speed_);
+    timer_->SetOnTimer([this](QObject *) { Step(this); });
+
+    releaseDelay_.setSingleShot(true);
+    releaseDelay_.setInterval(kRepeatGapMs);
+    connect(&releaseDelay_, &QTimer::timeout, this, [this] { RestoreSpeed(); });
+}
+
+TDravexBrikon::~TDravexBrikon() {
+    // The window that would hear of it is being destroyed too: end the game quietly.
+    if (state_ == gsRunning || state_ == gsPaused)
+        EndGame();
+    delete timer_;
+}
+
+int TDravexBrikon::TimerInterval() const {
+    return timer_->Interval();
+}
+bool TDravexBrikon::TimerEnabled() const {
+    return timer_->Enabled();
+}
+
+QSize TDravexBrikon::SizeRule() const {
+    return {(width_ + 4) * blockSize_ + 6, height_ * blockSize_};
+}
+
+// ---- the game ----
+
+void TDravexBrikon::MakeNext() {
+    MakeFigure(figColorSet_, next_.Cells, random_);
+    next_.X = width_ / 2 - FigureWidth(next_.Cells) / 2;
+    next_.Y = 0;
+    next_.Active = true;
+}
+
+void TDravexBrikon::NewGame() {
+    field_.Init();
+    MakeNext();
+    current_.Active = false;
+    state_ = gsRunning;
+    gameScore_ = 0;
+    linesDown_ = 0;
+    Step(this);
+    setFocus();
+    onGameStart_(this);
+    onScore_(this);
+}
+
+void TDravexBrikon::Pause() {
+    state_ = state_ == gsRunning ? gsPaused : gsRunning;
+    setFocus();
+    if (state_ == gsRunning)
+        timer_->OnTimer()(this);
+    UpdateTimer();
+    Paint();
+}
+
+void TDravexBrikon::EndGame() {
+    state_ = gsOver;
+    timer_->SetEnabled(false);
+    current_.Active = false;
+}
+
+void TDravexBrikon::GameOver() {
+    EndGame();
+    if (parentWidget() == nullptr)
+        return;
+    Paint();
+    HandOverSound(TGameSound::GameOver);
+    onGameOver_(this);
+}
+
+bool TDravexBrikon::CanFall() const {
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            if (!current_.Cells[x][y].Filled)
+                continue;
+            const int below = current_.Y + y + 1;
+            if (below >= height_ || field_.IsFilled(current_.X + x, below))
+                return false;
+        }
+    return true;
+}
+
+void TDravexBrikon::Step(QObject *) {
+    if (!current_.Active) {
+        current_ = next_;
+        MakeNext();
+    } else if (CanFall()) {
+        ++current_.Y;
+    } else {
+        current_.Active = false;
+        if (!Land())
+            return; // the game is over, and GameOver has painted and stopped the timer
+    }
+    Paint();
+    UpdateTimer();
+}
+
+bool TDravexBrikon::Land() {
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
+            if (current_.Cells[x][y].Filled)
+                field_.PutBlock(current_.X + x, current_.Y + y, current_.Cells[x][y]);
+    if (current_.Y == 0) {
+        GameOver();
+        return false;
+    }
+    const int n = RemoveFullRows();
+    if (n > 0) {
+        HandOverSound(TGameSound::Line);
+        gameScore_ += RowScore(n);
+        linesDown_ += n;
+        onScore_(this);
+    } else {
+        HandOverSound(TGameSound::Block);
+    }
+    return true;
+}
+
+int TDravexBrikon::RemoveFullRows() {
+    int n = 0;
+    const int bottom = current_.Y + FigureHeight(current_.Cells) - 1;
+    for (int r = bottom; r >= 0; --r) {
+        bool full = true;
+        for (int c = 0; c < width_; ++c) {
+            if (full && !field_.IsFilled(c, r))
+                full = false;
+            if (n > 0)
+                field_.SetCell(c, r + n, field_.GetCell(c, r));
+        }
+        if (full)
+            ++n;
+    }
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < width_; ++c)
+            field_.ClearCell(c, r);
+    return n;
+}
+
+void TDravexBrikon::HandOverSound(TGameSound sound) {
+    if (!playSound_ || !soundHandOver_)
+        return;
+    try {
+        soundHandOver_(sound);
+    } catch (...) {
+        // A sound that cannot be played never stops the game.
+    }
+}
+
+void TDravexBrikon::UpdateTimer() {
+    timer_->SetEnabled(state_ == gsRunning);
+}
+
+// ---- keys ----
+
+bool TDravexBrikon::Consumes(int key) const {
+    if (!current_.Active)
+        return false;
+    switch (key) {
+    case Qt::Key_Space:
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return state_ == gsRunning;
+    default:
+        return false;
+    }
+}
+
+bool TDravexBrikon::event(QEvent *e) {
+    // Window shortcuts (space pauses) fire only for keys the control passes on.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        if (Consumes(key->key())) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void TDravexBrikon::keyPressEvent(QKeyEvent *e) {
+    if (releaseDelay_.isActive() && e->key() == releasedKey_)
+        releaseDelay_.stop(); // the release was the repeat of a held key
+    if (!Consumes(e->key())) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Space:
+        Pause();
+        break;
+    case Qt::Key_Left:
+        MoveLeft();
+        break;
+    case Qt::Key_Up:
+        Turn();
+        break;
+    case Qt::Key_Right:
+        MoveRight();
+        break;
+    case Qt::Key_Down:
+        timer_->SetInterval(kFastDropInterval);
+        break;
+    }
+    e->accept();
+}
+
+void TDravexBrikon::keyReleaseEvent(QKeyEvent *e) {
+    if (!e->isAutoRepeat()) {
+        releasedKey_ = e->key();
+        releaseDelay_.start();
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void TDravexBrikon::RestoreSpeed() {
+    timer_->SetInterval(speed_);
+}
+
+void TDravexBrikon::MoveLeft() {
+    if (current_.X == 0)
+        return;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
+            if (current_.Cells[x][y].Filled && field_.IsFilled(current_.X + x - 1, current_.Y + y))
+                return;
+    --current_.X;
+    Paint();
+}
+
+void TDravexBrikon::MoveRight() {
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            if (!current_.Cells[x][y].Filled)
+                continue;
+            const int to = current_.X + x + 1;
+            if (to >= width_ || field_.IsFilled(to, current_.Y + y))
+                return;
+        }
+    ++current_.X;
+    Paint();
+}
+
+void TDravexBrikon::Turn() {
+    TFigCells turned = current_.Cells;
+    RotateFigure(turned);
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            if (!turned[x][y].Filled)
+                continue;
+            const int col = current_.X + x;
+            const int row = current_.Y + y;
+            if (col >= width_ || row >= height_ || field_.IsFilled(col, row))
+                return;
+        }
+    current_.Cells = turned;
+    Paint();
+}
+
+// ---- properties ----
+
+void TDravexBrikon::SetWidth(int width) {
+    width_ = std::clamp(width, kMinBoard, kMaxBoard);
+    resize(SizeRule().width(), height());
+    Paint();
+}
+
+void TDravexBrikon::SetHeight(int height) {
+    height_ = std::clamp(height, kMinBoard, kMaxBoard);
+    resize(width(), SizeRule().height());
+    Paint();
+}
+
+void TDravexBrikon::SetBlockSize(int size) {
+    blockSize_ = std::clamp(size, kMinBlockSize, kMaxBlockSize);
+    resize(SizeRule());
+    if (state_ == gsRunning || state_ == gsPaused)
+        field_.RenderAll();
+    Paint();
+}
+
+void TDravexBrikon::SetGameScore(int score) {
+    gameScore_ = score;
+    Paint();
+}
+
+void TDravexBrikon::SetSpeed(int ms) {
+    speed_ = ms;
+    timer_->SetInterval(speed_);
+    Paint();
+}
+
+void TDravexBrikon::SetLinesDown(int lines) {
+    linesDown_ = lines;
+    Paint();
+}
+
+void TDravexBrikon::SetSeparator(TColor color) {
+    separator_ = color;
+    Paint();
+}
+
+void TDravexBrikon::SetGradient(bool on) {
+    if (on == gradient_)
+        return;
+    gradient_ = on;
+    if (state_ == gsRunning || state_ == gsPaused)
+        field_.RenderAll();
+    Paint();
+}
+
+void TDravexBrikon::SetHighlightPath(bool on) {
+    if (on == highlightPath_)
+        return;
+    highlightPath_ = on;
+    Paint();
+}
+
+void TDravexBrikon::SetFramedBlock(bool on) {
+    if (on == framedBlock_)
+        return;
+    framedBlock_ = on;
+    if (state_ == gsRunning || state_ == gsPaused)
+        field_.RenderAll();
+    Paint();
+}
+
+void TDravexBrikon::SettxtScore(const QString &text) {
+    txtScore_ = text;
+    Paint();
+}
+
+void TDravexBrikon::SettxtStart(const QString &text) {
+    txtStart_ = text;
+    Paint();
+}
+
+void TDravexBrikon::SettxtPaused(const QString &text) {
+    txtPaused_ = text;
+    Paint();
+}
+
+void TDravexBrikon::SettxtOver(const QString &text) {
+    txtOver_ = text;
+    Paint();
+}
+
+void TDravexBrikon::SettxtNext(const QString &text) {
+    txtNext_ = text;
+    Paint();
+}
+
+void TDravexBrikon::SetsndBlock(const QString &file) {
+    sndBlock_ = file;
+    Paint();
+}
+
+void TDravexBrikon::SetsndLine(const QString &file) {
+    sndLine_ = file;
+    Paint();
+}
+
+void TDravexBrikon::SetsndGameOver(const QString &file) {
+    sndGameOver_ = file;
+    Paint();
+}

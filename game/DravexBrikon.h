@@ -1,0 +1,224 @@
+#pragma once
+
+#include "common/NotifyEvent.h"
+#include "game/Figure.h"
+#include "game/GameEnums.h"
+#include "game/GameField.h"
+#include "game/Random.h"
+#include "graphics/Color.h"
+#include "graphics/Font.h"
+#include "graphics/Gradient.h"
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class TDravexTimer;
+
+// The sounds a game hands over to be played.
+enum class TGameSound { Block, Line, GameOver };
+
+// The whole game in one control: board, falling and next shape, score, the timer that drives
+// the fall, and the picture of it all. Keys: space pauses, left/right move, up turns, down
+// drops fast while held. Width and Height are board cells; the pixel size follows from them.
+class TDravexBrikon : public QWidget, private TFieldOwner {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(TGradient *Background READ Background)
+    Q_PROPERTY(int GameScore READ GameScore WRITE SetGameScore)
+    Q_PROPERTY(int BlockSize READ BlockSize WRITE SetBlockSize)
+    Q_PROPERTY(int Speed READ Speed WRITE SetSpeed)
+    Q_PROPERTY(int LinesDown READ LinesDown WRITE SetLinesDown)
+    Q_PROPERTY(TColor Separator READ Separator WRITE SetSeparator)
+    Q_PROPERTY(bool Gradient READ Gradient WRITE SetGradient)
+    Q_PROPERTY(bool HighlightPath READ HighlightPath WRITE SetHighlightPath)
+    Q_PROPERTY(bool FramedBlock READ FramedBlock WRITE SetFramedBlock)
+    Q_PROPERTY(QString txtScore READ txtScore WRITE SettxtScore)
+    Q_PROPERTY(QString txtStart READ txtStart WRITE SettxtStart)
+    Q_PROPERTY(QString txtPaused READ txtPaused WRITE SettxtPaused)
+    Q_PROPERTY(QString txtOver READ txtOver WRITE SettxtOver)
+    Q_PROPERTY(QString txtNext READ txtNext WRITE SettxtNext)
+    Q_PROPERTY(QString sndBlock READ sndBlock WRITE SetsndBlock)
+    Q_PROPERTY(QString sndLine READ sndLine WRITE SetsndLine)
+    Q_PROPERTY(QString sndGameOver READ sndGameOver WRITE SetsndGameOver)
+    Q_PROPERTY(bool PlaySound READ PlaySound WRITE SetPlaySound)
+    Q_PROPERTY(DravexEnums::TFigColorSet FigColorSet READ FigColorSet WRITE SetFigColorSet)
+    Q_PROPERTY(TNotifyEvent OnScore READ OnScore WRITE SetOnScore)
+    Q_PROPERTY(TNotifyEvent OnGameOver READ OnGameOver WRITE SetOnGameOver)
+    Q_PROPERTY(TNotifyEvent OnGameStart READ OnGameStart WRITE SetOnGameStart)
+    Q_PROPERTY(TFont *Font READ Font)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Default.Visible", "true")
+
+  public:
+    // Board limits that keep any stored setting playable and its picture of sane size.
+    static constexpr int kMinBoard = 4, kMaxBoard = 64;
+    static constexpr int kMinBlockSize = 4, kMaxBlockSize = 64;
+    static constexpr int kFastDropInterval = 30;
+
+    // The owner becomes the parent window.
+    explicit TDravexBrikon(QWidget *owner = nullptr);
+    ~TDravexBrikon() override;
+
+    // Starts a game in any state; a game in progress is replaced.
+    void NewGame();
+    // Running <-> paused; resuming performs one step at once.
+    void Pause();
+    // Ends the game; with a parent window also repaints, plays its sound and tells OnGameOver.
+    void GameOver();
+    // One tick: bring in the next shape, let the falling one drop a row, or land it.
+    void Step(QObject *sender = nullptr);
+    // Composes the whole picture and shows it at once.
+    void Paint();
+
+    TGameState State() const { return state_; }
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TGradient *Background() const { return background_; }
+    int GameScore() const { return gameScore_; }
+    int BlockSize() const override { return blockSize_; }
+    int Speed() const { return speed_; }
+    int LinesDown() const { return linesDown_; }
+    TColor Separator() const { return separator_; }
+    bool Gradient() const override { return gradient_; }
+    bool HighlightPath() const { return highlightPath_; }
+    bool FramedBlock() const override { return framedBlock_; }
+    QString txtScore() const { return txtScore_; }
+    QString txtStart() const { return txtStart_; }
+    QString txtPaused() const { return txtPaused_; }
+    QString txtOver() const { return txtOver_; }
+    QString txtNext() const { return txtNext_; }
+    QString sndBlock() const { return sndBlock_; }
+    QString sndLine() const { return sndLine_; }
+    QString sndGameOver() const { return sndGameOver_; }
+    bool PlaySound() const { return playSound_; }
+    TFigColorSet FigColorSet() const { return figColorSet_; }
+    TNotifyEvent OnScore() const { return onScore_; }
+    TNotifyEvent OnGameOver() const { return onGameOver_; }
+    TNotifyEvent OnGameStart() const { return onGameStart_; }
+    TFont *Font() const { return font_; }
+    bool Visible() const { return !isHidden(); }
+
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetGameScore(int score);
+    void SetBlockSize(int size);
+    void SetSpeed(int ms);
+    void SetLinesDown(int lines);
+    void SetSeparator(TColor color);
+    void SetGradient(bool on);
+    void SetHighlightPath(bool on);
+    void SetFramedBlock(bool on);
+    void SettxtScore(const QString &text);
+    void SettxtStart(const QString &text);
+    void SettxtPaused(const QString &text);
+    void SettxtOver(const QString &text);
+    void SettxtNext(const QString &text);
+    void SetsndBlock(const QString &file);
+    void SetsndLine(const QString &file);
+    void SetsndGameOver(const QString &file);
+    void SetPlaySound(bool on) { playSound_ = on; }
+    void SetFigColorSet(TFigColorSet set) { figColorSet_ = set; }
+    void SetOnScore(TNotifyEvent handler) { onScore_ = std::move(handler); }
+    void SetOnGameOver(TNotifyEvent handler) { onGameOver_ = std::move(handler); }
+    void SetOnGameStart(TNotifyEvent handler) { onGameStart_ = std::move(handler); }
+    void SetVisible(bool on) { setVisible(on); }
+
+    // Where the sounds of the game are handed over to be played; errors thrown there are
+    // ignored. Called only while PlaySound is on.
+    void SetSoundHandOver(std::function<void(TGameSound)> handOver) {
+        soundHandOver_ = std::move(handOver);
+    }
+
+    // The pixel size the board and side panel need.
+    QSize SizeRule() const;
+    QSize sizeHint() const override { return SizeRule(); }
+    // The last composed picture, and how many have been composed by Paint.
+    const QImage &Picture() const { return picture_; }
+    int PaintCount() const { return paintCount_; }
+    const QImage &BackgroundImage() const { return backgroundImage_; }
+
+    // The play itself, for the painting and for tests that lay out a position.
+    TGameField &Field() { return field_; }
+    const TGameField &Field() const { return field_; }
+    TFigure &Current() { return current_; }
+    TFigure &Next() { return next_; }
+    int TimerInterval() const;
+    bool TimerEnabled() const;
+    // The generator is seeded from the clock; tests give it a fixed seed.
+    void SeedRandom(std::uint64_t seed) { random_ = TRandom(seed); }
+
+  protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    int BoardWidth() const override { return width_; }
+    int BoardHeight() const override { return height_; }
+
+    void MakeNext();
+    bool CanFall() const;
+    bool Land(); // false when the landing ended the game
+    int RemoveFullRows();
+    void HandOverSound(TGameSound sound);
+    void UpdateTimer();
+    void EndGame();
+
+    bool Consumes(int key) const;
+    void MoveLeft();
+    void MoveRight();
+    void Turn();
+    void RestoreSpeed();
+
+    void BackgroundChanged();
+    void RebuildBackground();
+    void Compose(QImage &picture) const;
+    void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top) const;
+    void DrawText(QImage &picture, QPoint topLeft, const QString &text) const;
+
+    TGradient *background_;
+    TColor separator_ = clGray;
+    QImage backgroundImage_;
+    TDravexTimer *timer_;
+    TGameField field_{*this};
+    TGameState state_ = gsIdle;
+    TFigure current_;
+    TFigure next_;
+    int gameScore_ = 0;
+    int blockSize_ = 16;
+    int height_ = 22;
+    int width_ = 10;
+    int speed_ = 500;
+    int linesDown_ = 0;
+    QString txtScore_, txtStart_, txtPaused_, txtOver_, txtNext_;
+    QString sndBlock_, sndLine_, sndGameOver_;
+    bool framedBlock_ = true;
+    bool gradient_ = true;
+    bool playSound_ = true;
+    TFigColorSet figColorSet_ = fcsBright;
+    bool highlightPath_ = true;
+    TNotifyEvent onScore_, onGameOver_, onGameStart_;
+    TFont *font_;
+    std::function<void(TGameSound)> soundHandOver_;
+    TRandom random_ = TRandom::FromClock();
+    QImage picture_;
+    int paintCount_ = 0;
+    // X11 repeats a held key as release+press pairs that are not always marked as repeats; a
+    // release restores Speed only if no press of the same key follows at once.
+    QTimer releaseDelay_;
+    int releasedKey_ = 0;
+};

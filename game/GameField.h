@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/Figure.h"
+#include "graphics/Color.h"
+
+#include <QImage>
+
+#include <vector>
+
+struct TFieldCell {
+    bool Filled = false;
+    QImage Image; // BlockSize x BlockSize, the block drawn in it while Filled
+    TColor Color = 0;
+    int Angle = 0;
+};
+
+// What the board reads from the control that owns it.
+class TFieldOwner {
+  public:
+    virtual int BoardWidth() const = 0;
+    virtual int BoardHeight() const = 0;
+    virtual int BlockSize() const = 0;
+    virtual bool Gradient() const = 0;
+    virtual bool FramedBlock() const = 0;
+
+  protected:
+    ~TFieldOwner() = default;
+};
+
+// The board: every cell keeps its block ready drawn, so painting only copies images and a
+// block that lies still is never drawn again. Cells outside the grid read as empty and take no
+// writes.
+class TGameField {
+  public:
+    explicit TGameField(const TFieldOwner &game) : game_(game) {}
+
+    int Columns() const { return static_cast<int>(cells_.size()); }
+    int Rows() const { return cells_.empty() ? 0 : static_cast<int>(cells_.front().size()); }
+
+    // An empty grid of the owner's current dimensions, with blank images of its block size.
+    void Init();
+
+    const TFieldCell &GetCell(int col, int row) const;
+    // Copies Filled, the picture, Color and Angle; the target keeps an image of its own.
+    void SetCell(int col, int row, const TFieldCell &cell);
+    // Draws a filled cell's block into its image; an empty cell is left as it is.
+    void RenderCell(int col, int row);
+    // Brings every image to the current block size and redraws every filled cell.
+    void RenderAll();
+    // Empties a cell; its image stays, unpainted.
+    void ClearCell(int col, int row) {
+        if (Contains(col, row))
+            cells_[col][row].Filled = false;
+    }
+    // Fixes one cell of a landed shape into the board and draws it.
+    void PutBlock(int col, int row, const TFigCell &cell);
+
+    bool IsFilled(int col, int row) const { return GetCell(col, row).Filled; }
+    bool Contains(int col, int row) const {
+        return col >= 0 && col < Columns() && row >= 0 && row < Rows();
+    }
+
+  private:
+    QImage BlankImage() const;
+
+    const TFieldOwner &game_;
+    std::vector<std::vector<TFieldCell>> cells_; // [col][row]
+};
