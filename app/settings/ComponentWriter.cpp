@@ -1,0 +1,124 @@
+#include "app/settings/ComponentWriter.h"
+
+#include "app/settings/PropertyCodec.h"
+#include "app/settings/StreamLimits.h"
+#include "common/Exception.h"
+#include "common/NotifyEvent.h"
+
+namespace {
+
+QObject *ObjectIn(const QObject *holder, const TPublishedProperty &property) {
+    return property.meta.read(holder).value<QObject *>();
+}
+
+} // namespace
+
+QByteArray TComponentWriter::Write() {
+    QSet<QByteArray> names;
+    components_.insert(window_);
+    names.insert(window_->objectName().toUtf8());
+    CollectComponents(window_, 1, names);
+    out_.WriteBytes(kStreamSignature);
+    WriteObject(window_);
+    return out_.Bytes();
+}
+
+// The registered children of `holder` in child order, less the objects its properties contain.
+QList<QObject *> TComponentWriter::ComponentsOf(QObject *holder) const {
+    QSet<const QObject *> contained;
+    for (const TPublishedProperty &p : PublishedProperties(holder->metaObject()))
+        if (p.kind == TPropertyKind::Contained)
+            contained.insert(ObjectIn(holder, p));
+    QList<QObject *> result;
+    for (QObject *child : holder->children())
+        if (classes_.Contains(child->metaObject()->className()) && !contained.contains(child))
+            result.append(child);
+    return result;
+}
+
+// References may only name what the file holds, and names must tell components apart.
+void TComponentWriter::CollectComponents(QObject *holder, int depth, QSet<QByteArray> &names) {
+    for (QObject *component : ComponentsOf(holder)) {
+        if (depth > kMaxComponentDepth)
+            throw Exception(QStringLiteral("Components nested too deeply"));
+        QByteArray name = component->objectName().toUtf8();
+        if (!name.isEmpty() && names.contains(name))
+            throw Exception(
+                QStringLiteral("A component named %1 already exists").arg(component->objectName()));
+        names.insert(name);
+        components_.insert(component);
+        CollectComponents(component, depth + 1, names);
+    }
+}
+
+void TComponentWriter::WriteObject(QObject *object) {
+    objectName_ = object->objectName();
+    out_.WriteShortString(object->metaObject()->className());
+    out_.WriteShortString(object->objectName().toUtf8());
+    WriteProperties(object, QByteArray(), 0);
+    out_.WriteEnd();
+    for (QObject *component : ComponentsOf(object))
+        WriteObject(component);
+    out_.WriteEnd();
+}
+
+void TComponentWriter::WriteProperties(QObject *object, const QByteArray &prefix, int depth) {
+    for (const TPublishedProperty &p : PublishedProperties(object->metaObject()))
+        WriteProperty(object, p, prefix + p.meta.name(), depth);
+}
+
+void TComponentWriter::WriteProperty(QObject *object, const TPublishedProperty &property,
+                                     const QByteArray &path, int depth) {
+    if (property.kind == TPropertyKind::Contained) {
+        if (depth == kMaxContainedDepth)
+            throw Exception(QStringLiteral("Contained objects nested too deeply at %1")
+                                .arg(QString::fromUtf8(path)));
+        if (QObject *inner = ObjectIn(object, property))
+            WriteProperties(inner, path + '.', depth + 1);
+        return;
+    }
+    try {
+        if (property.kind == TPropertyKind::Unsupported)
+            throw Exception(QStringLiteral("Type %1 cannot be stored")
+                                .arg(QString::fromLatin1(property.meta.typeName())));
+        if (!IsStoredNow(object, property))
+            return;
+        if (std::optional<TStreamValue> value = ValueToWrite(object, property)) {
+            out_.WriteShortString(path);
+            out_.WriteValue(*value);
+        }
+    } catch (const Exception &e) {
+        throw Exception(QStringLiteral("Error writing %1.%2: %3")
+                            .arg(objectName_, QString::fromUtf8(path), e.Message()));
+    }
+}
+
+// Nothing for a value that stays out: a declared default, an empty text, an event that is not
+// bound to one of the window's handlers, a reference to something outside the file.
+std::optional<TStreamValue>
+TComponentWriter::ValueToWrite(QObject *object, const TPublishedProperty &property) const {
+    QVariant value = property.meta.read(object);
+    switch (property.kind) {
+    case TPropertyKind::Event: {
+        auto event = value.value<TNotifyEvent>();
+        if (event.Receiver() != window_ || !IsHandlerOf(window_, event.Name()))
+            return std::nullopt;
+        return TIdent{event.Name()};
+    }
+    case TPropertyKind::Reference: {
+        QObject *target = value.value<QObject *>();
+        if (!components_.contains(target) || target->objectName().isEmpty())
+            return std::nullopt;
+        return TIdent{target->objectName().toUtf8()};
+    }
+    default: {
+        TStreamValue stored = StreamValueOf(property, value);
+        if (std::optional<TStreamValue> fallback =
+                DefaultStreamValue(object->metaObject(), property))
+            return stored == *fallback ? std::nullopt : std::optional(stored);
+        if (property.kind == TPropertyKind::Text && std::get<QString>(stored).isEmpty())
+            return std::nullopt;
+        return stored;
+    }
+    }
+}

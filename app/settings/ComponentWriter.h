@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/settings/ComponentClasses.h"
+#include "app/settings/PublishedProperties.h"
+#include "app/settings/StreamValue.h"
+#include "app/settings/ValueWriter.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// Writes a window and its components as a component stream (rules in WindowFile.h).
+class TComponentWriter {
+  public:
+    TComponentWriter(QObject *window, const TComponentClasses &classes)
+        : window_(window), classes_(classes) {}
+
+    // The signature and the window object with everything inside it.
+    QByteArray Write();
+
+  private:
+    QList<QObject *> ComponentsOf(QObject *holder) const;
+    void CollectComponents(QObject *holder, int depth, QSet<QByteArray> &names);
+    void WriteObject(QObject *object);
+    void WriteProperties(QObject *object, const QByteArray &prefix, int depth);
+    void WriteProperty(QObject *object, const TPublishedProperty &property, const QByteArray &path,
+                       int depth);
+    std::optional<TStreamValue> ValueToWrite(QObject *object,
+                                             const TPublishedProperty &property) const;
+
+    QObject *window_;
+    const TComponentClasses &classes_;
+    QSet<const QObject *> components_;
+    TValueWriter out_;
+    QString objectName_; // of the object being written, for messages
+};

@@ -1,0 +1,51 @@
+#include "app/settings/WindowFile.h"
+
+#include "app/settings/ComponentReader.h"
+#include "app/settings/ComponentWriter.h"
+#include "app/settings/ResourceHeader.h"
+#include "common/Exception.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// Far above any real window; a larger file is not one of ours and is not read into memory.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+
+QString FullPath(const QString &fileName) {
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
+} // namespace
+
+QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes) {
+    QByteArray stream = TComponentWriter(window, classes).Write();
+    return ResourceHeader(window->metaObject()->className(), stream.size()) + stream;
+}
+
+void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes) {
+    TComponentReader(bytes, SkipResourceHeader(bytes), window, classes).Read();
+}
+
+void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes) {
+    QByteArray bytes = WriteWindowResource(window, classes);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("Cannot create file \"%1\". %2")
+                            .arg(FullPath(fileName), file.errorString()));
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw Exception(QStringLiteral("Stream write error"));
+}
+
+void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(FullPath(fileName), file.errorString()));
+    QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (bytes.size() > kMaxFileSize)
+        throw Exception(QStringLiteral("Stream read error"));
+    ReadWindowResource(bytes, window, classes);
+}
