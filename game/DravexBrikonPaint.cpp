@@ -22,11 +22,12 @@ void TDravexBrikon::paintEvent(QPaintEvent *) {
 
 void TDravexBrikon::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
-    if (size() != SizeRule()) {
-        resize(SizeRule()); // comes back here with the right size
-        return;
-    }
-    RebuildBackground();
+    // Held at the size the board needs; while hidden, Qt takes the new size at once but only
+    // tells of it at the next show, so the background is brought to it here either way.
+    if (size() != SizeRule())
+        resize(SizeRule());
+    if (backgroundImage_.size() != size() || e->size() == size())
+        RebuildBackground();
 }
 
 void TDravexBrikon::BackgroundChanged() {

@@ -1,0 +1,165 @@
+#include "GameFixture.h"
+
+#include "game/BlockDrawing.h"
+#include "graphics/Pixels.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+
+namespace {
+
+class Painting : public GameFixture {
+  protected:
+    void SetUp() override {
+        window.show(); // the size rule and the background come with the first size message
+        QCoreApplication::processEvents();
+        ASSERT_EQ(kt->size(), QSize(230, 352));
+        ASSERT_EQ(kt->BackgroundImage().size(), QSize(230, 352));
+        kt->Paint();
+        ASSERT_EQ(kt->Picture().size(), QSize(230, 352));
+    }
+
+    TColor At(int x, int y) const { return PixelAt(kt->Picture(), x, y); }
+    TColor Bg(int x, int y) const { return PixelAt(kt->BackgroundImage(), x, y); }
+
+    // Pixels of `rect` that differ from the background.
+    int Changed(const QRect &rect) const {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                n += At(x, y) != Bg(x, y);
+        return n;
+    }
+
+    // The picture at `at` holds exactly `image`.
+    bool Holds(QPoint at, const QImage &image) const {
+        return kt->Picture().copy(QRect(at, image.size())) == image;
+    }
+
+    QImage Block(const TFigCell &cell) const {
+        const int b = kt->BlockSize();
+        QImage image(b, b, QImage::Format_BGR888);
+        DrawBlock(image, 0, 0, b, b, cell.Color, kt->Gradient(), kt->FramedBlock(), cell.Angle);
+        return image;
+    }
+
+    const QRect scoreArea{0, 0, 150, 18};
+    const QRect messageArea{0, 176, 230, 20};
+};
+
+TEST_F(Painting, IdleShowsBackgroundScoreAndStartMessageOnly) {
+    kt->Paint();
+    EXPECT_GT(Changed(scoreArea), 0);
+    EXPECT_GT(Changed(messageArea), 0);
+    EXPECT_EQ(Changed(QRect(0, 20, 230, 150)), 0);
+    EXPECT_EQ(Changed(QRect(0, 200, 230, 152)), 0) << "no separator, board or panel";
+}
+
+TEST_F(Painting, TextStandsByItsTopLeftCorner) {
+    kt->Paint();
+    int top = 100, left = 100;
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 150; ++x)
+            if (At(x, y) != Bg(x, y)) {
+                top = std::min(top, y);
+                left = std::min(left, x);
+            }
+    EXPECT_GE(top, 2);
+    EXPECT_LE(top, 6);
+    EXPECT_GE(left, 4);
+    EXPECT_LE(left, 7);
+    // The message's top edge lies on the centre line.
+    int messageTop = 1000;
+    for (int y = 150; y < 200; ++y)
+        for (int x = 0; x < 230; ++x)
+            if (At(x, y) != Bg(x, y))
+                messageTop = std::min(messageTop, y);
+    EXPECT_GE(messageTop, 176);
+    EXPECT_LE(messageTop, 180);
+}
+
+TEST_F(Painting, EmptyScoreTextRemovesTheWholeLine) {
+    kt->SettxtScore("");
+    EXPECT_EQ(Changed(scoreArea), 0);
+}
+
+TEST_F(Painting, RunningGameShowsBoardShapeSeparatorAndNextShape) {
+    StartGame();
+    LayBoard({"#..#......"});
+    PlaceShape(1, 0, 4, 10);
+    kt->Paint();
+    const int b = 16;
+    EXPECT_TRUE(Holds({0, 21 * b}, kt->Field().GetCell(0, 21).Image));
+    EXPECT_TRUE(Holds({3 * b, 21 * b}, kt->Field().GetCell(3, 21).Image));
+    EXPECT_TRUE(Holds({4 * b, 10 * b}, Block(kt->Current().Cells[0][0])));
+    EXPECT_TRUE(Holds({5 * b, 11 * b}, Block(kt->Current().Cells[1][1])));
+    for (int y = 0; y < 352; ++y)
+        ASSERT_EQ(At(160, y), clGray) << "separator at row " << y;
+    const TFigure &next = kt->Next();
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (next.Cells[i][j].Filled) {
+                EXPECT_TRUE(Holds({(10 + i) * b + 3, j * b + 18}, Block(next.Cells[i][j])))
+                    << "next shape cell " << i << "," << j;
+            }
+    EXPECT_EQ(Changed(messageArea.intersected(QRect(0, 0, 60, 352))), 0) << "no message";
+}
+
+TEST_F(Painting, BandLightensTheShapesColumnsWhereTheBackgroundShows) {
+    StartGame();
+    PlaceShape(5, 0, 4, 3); // width 2: columns 4 and 5
+    kt->Paint();
+    for (int y : {100, 300, 351}) {
+        EXPECT_EQ(At(63, y), Bg(63, y));
+        EXPECT_EQ(At(64, y), ShiftColor(Bg(64, y), 3));
+        EXPECT_EQ(At(95, y), ShiftColor(Bg(95, y), 3));
+        EXPECT_EQ(At(96, y), Bg(96, y));
+    }
+    EXPECT_TRUE(Holds({64, 48}, Block(kt->Current().Cells[0][0]))) << "blocks are not lightened";
+
+    kt->Current().Active = false;
+    kt->Paint();
+    EXPECT_EQ(At(64, 300), Bg(64, 300)) << "no band without a shape in play";
+}
+
+TEST_F(Painting, PausedShowsEverythingWithTheMessage) {
+    StartGame();
+    LayBoard({"#........."});
+    kt->Pause();
+    EXPECT_GT(Changed(messageArea), 0);
+    EXPECT_TRUE(Holds({0, 21 * 16}, kt->Field().GetCell(0, 21).Image));
+    EXPECT_EQ(At(160, 300), clGray);
+}
+
+TEST_F(Painting, GameOverHidesTheBoardThatStillHoldsBlocks) {
+    StartGame();
+    LayBoard({"##########"});
+    kt->GameOver();
+    EXPECT_TRUE(kt->Field().IsFilled(0, 21));
+    EXPECT_EQ(Changed(QRect(0, 21 * 16, 230, 16)), 0);
+    EXPECT_GT(Changed(messageArea), 0);
+    EXPECT_EQ(At(160, 300), Bg(160, 300));
+}
+
+TEST_F(Painting, BackgroundAndFontChangesRepaintButASizeMessageDoesNot) {
+    int paints = kt->PaintCount();
+    kt->Background()->SetColor1(clMaroon);
+    EXPECT_EQ(kt->PaintCount(), paints + 1);
+    EXPECT_EQ(kt->BackgroundImage().copy(0, 0, 1, 1).pixelColor(0, 0) != QColor(Qt::black), true);
+    kt->Font()->SetHeight(-20);
+    EXPECT_EQ(kt->PaintCount(), paints + 2);
+    QResizeEvent resize(kt->size(), kt->size());
+    QCoreApplication::sendEvent(kt, &resize);
+    EXPECT_EQ(kt->PaintCount(), paints + 2);
+}
+
+TEST_F(Painting, BackgroundFollowsTheGradient) {
+    kt->Background()->SetAngle(-150);
+    kt->Background()->SetColor2(0x464646);
+    QImage expected(230, 352, QImage::Format_BGR888);
+    kt->Background()->Draw(expected, expected.rect());
+    EXPECT_EQ(kt->BackgroundImage(), expected);
+    EXPECT_TRUE(Holds({0, 200}, expected.copy(0, 200, 230, 152)));
+}
+
+} // namespace
