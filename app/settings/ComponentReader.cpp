@@ -1,5 +1,6 @@
 #include "app/settings/ComponentReader.h"
 
+#include "app/settings/ComponentName.h"
 #include "app/settings/PropertyCodec.h"
 #include "app/settings/StreamLimits.h"
 #include "common/Exception.h"
@@ -27,6 +28,7 @@ void TComponentReader::Read() {
     ReadSignature();
     in_.ReadShortString(); // the window's class name, which the window already has
     QByteArray name = in_.ReadShortString();
+    RequireComponentName(name);
     window_->setObjectName(QString::fromUtf8(name));
     if (!name.isEmpty())
         named_.insert(name, window_);
@@ -72,6 +74,7 @@ QObject *TComponentReader::CreateComponent(QObject *holder, const QByteArray &cl
 }
 
 void TComponentReader::NameComponent(QObject *component, const QByteArray &name) {
+    RequireComponentName(name);
     if (!name.isEmpty()) {
         if (named_.contains(name))
             throw Exception(

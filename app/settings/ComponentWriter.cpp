@@ -1,5 +1,6 @@
 #include "app/settings/ComponentWriter.h"
 
+#include "app/settings/ComponentName.h"
 #include "app/settings/PropertyCodec.h"
 #include "app/settings/StreamLimits.h"
 #include "common/Exception.h"
@@ -16,6 +17,7 @@ QObject *ObjectIn(const QObject *holder, const TPublishedProperty &property) {
 QByteArray TComponentWriter::Write() {
     QSet<QByteArray> names;
     components_.insert(window_);
+    RequireComponentName(window_->objectName().toUtf8());
     names.insert(window_->objectName().toUtf8());
     CollectComponents(window_, 1, names);
     out_.WriteBytes(kStreamSignature);
@@ -42,6 +44,7 @@ void TComponentWriter::CollectComponents(QObject *holder, int depth, QSet<QByteA
         if (depth > kMaxComponentDepth)
             throw Exception(QStringLiteral("Components nested too deeply"));
         QByteArray name = component->objectName().toUtf8();
+        RequireComponentName(name);
         if (!name.isEmpty() && names.contains(name))
             throw Exception(
                 QStringLiteral("A component named %1 already exists").arg(component->objectName()));

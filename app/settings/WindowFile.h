@@ -48,8 +48,9 @@
 //
 // Names. The window takes the stream's window name. A component read from the file takes its
 // stored name and, when the window declares a field of that name (a writable, STORED false
-// pointer-to-QObject property of its own classes, such as `kt`), is assigned to it. Names are
-// unique among the window and its components.
+// pointer-to-QObject property of its own classes, such as `kt`), is assigned to it. A name is
+// empty or an identifier (letters, digits and underscores, not starting with a digit), and
+// names are unique among the window and its components.
 
 #include "app/settings/ComponentClasses.h"
 

@@ -1,0 +1,48 @@
+// Any bytes as a settings file, read into a window of sample components. Besides surviving, a
+// file that reads must write, read back and write again to the same bytes; a window left half
+// built by a failed read must still write or refuse with an error.
+#include "SampleWindow.h"
+
+#include "app/settings/WindowFile.h"
+#include "common/Exception.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+void CheckRewrite(TSampleWindow &window, const TComponentClasses &classes) {
+    QByteArray written = WriteWindowResource(&window, classes);
+    TSampleWindow copy;
+    ReadWindowResource(written, &copy, classes);
+    Require(WriteWindowResource(&copy, classes) == written);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    static const TComponentClasses classes = SampleClasses();
+    QByteArrayView file(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    TSampleWindow window;
+    try {
+        ReadWindowResource(file, &window, classes);
+    } catch (const Exception &) {
+        try {
+            WriteWindowResource(&window, classes);
+        } catch (const Exception &) {
+        }
+        return 0;
+    }
+    try {
+        CheckRewrite(window, classes);
+    } catch (const Exception &) {
+        Require(false); // what was read could not be written or read back
+    }
+    return 0;
+}
