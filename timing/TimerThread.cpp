@@ -76,8 +76,8 @@ void TTimerThread::Execute() {
 bool TTimerThread::HandOver() {
     auto tick = std::make_unique<TTickEvent>(this);
     std::future<void> done = tick->Done();
-    // Under the flag's lock: once the timer has switched off, nothing more is posted to it.
     ReleaseToQueue(tick.get());
+    // Under the flag's lock: once the timer has switched off, nothing more is posted to it.
     if (!stop_->UnlessRequested([&] { QCoreApplication::postEvent(timer_, tick.release()); }))
         return false;
     done.get();
