@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <new>
 
 TGameScores::TGameScores(QObject *owner) : QObject(owner) {}
 
@@ -69,21 +70,27 @@ void TGameScores::LoadFromFile(const QString &fileName) {
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(
             QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    // Read in pieces: a NUL ends the text, and a huge file never has to fit in memory at once.
-    TScoreFileReader reader(*this);
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
-    while (!reader.Ended()) {
-        qint64 got = file.read(buffer.data(), buffer.size());
-        if (got < 0) {
-            Clear();
-            throw Exception(
-                QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+    // Read in pieces: a NUL ends the text, and only the line being read is held in memory.
+    try {
+        TScoreFileReader reader(*this);
+        QByteArray buffer(64 * 1024, Qt::Uninitialized);
+        while (!reader.Ended()) {
+            qint64 got = file.read(buffer.data(), buffer.size());
+            if (got < 0)
+                throw Exception(QStringLiteral("Cannot read file \"%1\". %2")
+                                    .arg(fileName, file.errorString()));
+            if (got == 0)
+                break;
+            reader.Feed(QByteArrayView(buffer.constData(), got));
         }
-        if (got == 0)
-            break;
-        reader.Feed(QByteArrayView(buffer.constData(), got));
+        reader.Finish();
+    } catch (const Exception &) {
+        Clear();
+        throw;
+    } catch (const std::bad_alloc &) { // a single line too long to hold
+        Clear();
+        throw Exception(QStringLiteral("Cannot read file \"%1\". Out of memory").arg(fileName));
     }
-    reader.Finish();
 }
 
 void TGameScores::SaveToFile(const QString &fileName) const {

@@ -231,6 +231,8 @@ TEST_F(ScoreFiles, FailedLoadThrowsAndLeavesTheTableEmpty) {
              return Path("folder.dat");
          },
          false},
+        {"file that opens but fails to read", [] { return QStringLiteral("/proc/self/mem"); },
+         false},
         {"unreadable file",
          [&] {
              Write(Path("locked.dat"), "Ann\t5\r\n");
