@@ -203,8 +203,9 @@ TEST(TDravexTimer, HandlerErrorEndsOnlyItsWorker) {
         {"Exception", [] { throw Exception("handler failed"); }},
         {"not an std::exception", [] { throw 7; }},
     };
-    for (const auto &[name, fail] : cases) {
-        SCOPED_TRACE(name);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        const std::function<void()> &fail = c.second;
         TDravexTimer timer;
         timer.SetInterval(30);
         bool failing = true;
