@@ -36,7 +36,8 @@
 // is the empty set), or the text itself. A property with a default is written only when its value
 // differs; one without is always written, except an empty text, an empty or outside reference and
 // an event that is not bound to a handler. The reader sets only what the file holds, so a
-// constructor must give every property its declared default.
+// constructor must give every property its declared default; a text whose constructor value is
+// not empty reads back as that value after it was saved empty, unless it declares a default.
 //
 // Components. The components of an object are its direct children, in child order, whose exact
 // class name is registered in the TComponentClasses given to writer and reader, less the objects
