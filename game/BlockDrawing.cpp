@@ -3,16 +3,38 @@
 #include "graphics/GradientDrawing.h"
 #include "graphics/Pixels.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
-void PutPixel(QImage &canvas, int x, int y, TColor color) {
-    if (canvas.rect().contains(x, y))
-        SetPixel(canvas, x, y, color);
+// Lines of the bevel: a column or a row of one colour, the part inside the canvas only.
+void VerticalLine(QImage &canvas, int x, int top, int bottom, TColor color) {
+    const int from = std::max(top, 0);
+    const int to = std::min(bottom, canvas.height());
+    if (x < 0 || x >= canvas.width() || from >= to)
+        return;
+    const qsizetype stride = canvas.bytesPerLine();
+    uchar *p = canvas.scanLine(from) + 3 * x;
+    for (int y = from; y < to; ++y, p += stride) {
+        p[0] = static_cast<uchar>(BlueOf(color));
+        p[1] = static_cast<uchar>(GreenOf(color));
+        p[2] = static_cast<uchar>(RedOf(color));
+    }
 }
 
-TColor GetPixel(const QImage &canvas, int x, int y) {
+void HorizontalLine(QImage &canvas, int y, int left, int right, TColor color) {
+    if (y < 0 || y >= canvas.height())
+        return;
+    uchar *row = canvas.scanLine(y);
+    const uchar bgr[3] = {static_cast<uchar>(BlueOf(color)), static_cast<uchar>(GreenOf(color)),
+                          static_cast<uchar>(RedOf(color))};
+    for (int x = std::max(left, 0); x < std::min(right, canvas.width()); ++x)
+        std::memcpy(row + 3 * x, bgr, 3);
+}
+
+TColor PixelOrBlack(const QImage &canvas, int x, int y) {
     return canvas.rect().contains(x, y) ? PixelAt(canvas, x, y) : clBlack;
 }
 
@@ -28,17 +50,13 @@ void DrawBlock(QImage &canvas, int left, int top, int right, int bottom, TColor 
     if (!framed || right <= left || bottom <= top)
         return;
 
-    const TColor light = ShiftColor(GetPixel(canvas, left, top), 50);
-    for (int y = top; y < bottom; ++y)
-        PutPixel(canvas, left, y, light);
-    for (int x = left; x < right - 1; ++x)
-        PutPixel(canvas, x, top, light);
+    const TColor light = ShiftColor(PixelOrBlack(canvas, left, top), 50);
+    VerticalLine(canvas, left, top, bottom, light);
+    HorizontalLine(canvas, top, left, right - 1, light);
 
-    const TColor dark = ShiftColor(GetPixel(canvas, right - 1, bottom - 1), -50);
-    for (int y = top; y < bottom; ++y)
-        PutPixel(canvas, right - 1, y, dark);
-    for (int x = left + 1; x < right; ++x)
-        PutPixel(canvas, x, bottom - 1, dark);
+    const TColor dark = ShiftColor(PixelOrBlack(canvas, right - 1, bottom - 1), -50);
+    VerticalLine(canvas, right - 1, top, bottom, dark);
+    HorizontalLine(canvas, bottom - 1, left + 1, right, dark);
 }
 
 void ShiftRectColors(QImage &bitmap, const QRect &rect, int percent) {
@@ -49,9 +67,9 @@ void ShiftRectColors(QImage &bitmap, const QRect &rect, int percent) {
     std::array<uchar, 256> shifted{};
     for (int ch = 0; ch < 256; ++ch)
         shifted[ch] = static_cast<uchar>(RedOf(ShiftColor(RGBColor(ch, 0, 0), percent)));
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        uchar *p = bitmap.scanLine(y) + 3 * r.left();
-        for (uchar *end = p + 3 * r.width(); p < end; ++p)
+    const qsizetype stride = bitmap.bytesPerLine();
+    uchar *row = bitmap.bits() + r.top() * stride + 3 * r.left();
+    for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
+        for (uchar *p = row, *end = row + 3 * r.width(); p < end; ++p)
             *p = shifted[*p];
-    }
 }

@@ -29,7 +29,11 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
     resize(width_ * blockSize_, height_ * blockSize_);
 
     font_->SetColor(clWhite);
-    font_->SetOnChange([this](QObject *) { BackgroundChanged(); });
+    font_->SetOnChange([this](QObject *) {
+        UpdateTextFont();
+        BackgroundChanged();
+    });
+    UpdateTextFont();
 
     txtScore_ = QStringLiteral("Score");
     txtStart_ = QStringLiteral("Press \"F2\" key to start");

@@ -9,6 +9,7 @@
 #include "graphics/Font.h"
 #include "graphics/Gradient.h"
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 #include <functional>
 
+class QPainter;
 class TDravexTimer;
 
 // The sounds a game hands over to be played.
@@ -188,7 +190,9 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void RebuildBackground();
     void Compose(QImage &picture) const;
     void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top) const;
-    void DrawText(QImage &picture, QPoint topLeft, const QString &text) const;
+    void DrawText(QPainter &painter, QPoint topLeft, const QString &text) const;
+    void BeginText(QPainter &painter, QImage &picture) const;
+    void UpdateTextFont();
 
     TGradient *background_;
     TColor separator_ = clGray;
@@ -216,7 +220,10 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     std::function<void(TGameSound)> soundHandOver_;
     TRandom random_ = TRandom::FromClock();
     QImage picture_;
+    QImage screen_; // the picture as the screen takes it
     int paintCount_ = 0;
+    QFont textFont_; // the font's Qt face and metrics, made once per change of the font
+    int textAscent_ = 0;
     // X11 repeats a held key as release+press pairs that are not always marked as repeats; a
     // release restores Speed only if no press of the same key follows at once.
     QTimer releaseDelay_;

@@ -11,13 +11,20 @@
 void TDravexBrikon::Paint() {
     ++paintCount_;
     Compose(picture_);
-    repaint();
+    if (isVisible()) {
+        ConvertToRGB32(picture_, screen_);
+        repaint();
+    }
 }
 
 void TDravexBrikon::paintEvent(QPaintEvent *) {
-    if (picture_.size() != size())
+    if (picture_.size() != size()) {
         Compose(picture_);
-    QPainter(this).drawImage(0, 0, picture_);
+        ConvertToRGB32(picture_, screen_);
+    } else if (screen_.size() != picture_.size()) {
+        ConvertToRGB32(picture_, screen_);
+    }
+    QPainter(this).drawImage(0, 0, screen_);
 }
 
 void TDravexBrikon::resizeEvent(QResizeEvent *e) {
@@ -28,6 +35,11 @@ void TDravexBrikon::resizeEvent(QResizeEvent *e) {
         resize(SizeRule());
     if (backgroundImage_.size() != size() || e->size() == size())
         RebuildBackground();
+}
+
+void TDravexBrikon::UpdateTextFont() {
+    textFont_ = font_->ToQFont();
+    textAscent_ = QFontMetrics(textFont_).ascent();
 }
 
 void TDravexBrikon::BackgroundChanged() {
@@ -70,8 +82,10 @@ void TDravexBrikon::Compose(QImage &picture) const {
             DrawShapeBlocks(picture, current_, current_.X * b, current_.Y * b);
     }
 
+    QPainter text;
+    BeginText(text, picture);
     if (!txtScore_.isEmpty())
-        DrawText(picture, {4, 2}, txtScore_ + QStringLiteral(": ") + QString::number(gameScore_));
+        DrawText(text, {4, 2}, txtScore_ + QStringLiteral(": ") + QString::number(gameScore_));
 
     QString message;
     switch (state_) {
@@ -88,9 +102,10 @@ void TDravexBrikon::Compose(QImage &picture) const {
         break;
     }
     if (!message.isEmpty()) {
-        const int textWidth = QFontMetrics(font_->ToQFont()).horizontalAdvance(message);
-        DrawText(picture, {width() / 2 - textWidth / 2, height() / 2}, message);
+        const int textWidth = text.fontMetrics().horizontalAdvance(message);
+        DrawText(text, {width() / 2 - textWidth / 2, height() / 2}, message);
     }
+    text.end();
 
     if (!inGame)
         return;
@@ -98,7 +113,11 @@ void TDravexBrikon::Compose(QImage &picture) const {
     if (separatorX >= 0 && separatorX < picture.width())
         for (int y = 0; y < picture.height(); ++y)
             SetPixel(picture, separatorX, y, ColorToRGB(separator_));
-    DrawText(picture, {separatorX + 3, 2}, txtNext_);
+    if (!txtNext_.isEmpty()) {
+        BeginText(text, picture);
+        DrawText(text, {separatorX + 3, 2}, txtNext_);
+        text.end();
+    }
     if (next_.Active)
         DrawShapeBlocks(picture, next_, separatorX + 3, 18);
 }
@@ -116,14 +135,15 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int 
         }
 }
 
-// Places the text by its top-left corner; Qt places it by its baseline.
-void TDravexBrikon::DrawText(QImage &picture, QPoint topLeft, const QString &text) const {
-    if (text.isEmpty())
-        return;
-    const QFont font = font_->ToQFont();
-    QPainter p(&picture);
-    p.setFont(font);
+void TDravexBrikon::BeginText(QPainter &painter, QImage &picture) const {
+    painter.begin(&picture);
+    painter.setFont(textFont_);
     const TColor color = ColorToRGB(font_->Color());
-    p.setPen(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
-    p.drawText(topLeft + QPoint(0, QFontMetrics(font).ascent()), text);
+    painter.setPen(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
+}
+
+// Places the text by its top-left corner; Qt places it by its baseline.
+void TDravexBrikon::DrawText(QPainter &painter, QPoint topLeft, const QString &text) const {
+    if (!text.isEmpty())
+        painter.drawText(topLeft + QPoint(0, textAscent_), text);
 }

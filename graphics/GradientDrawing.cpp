@@ -21,9 +21,29 @@ Bgr ToBgr(TColor c) {
             static_cast<uchar>(RedOf(c))};
 }
 
-int ChannelAt(int coord, int min, int max, int from, int to) {
-    long double step = static_cast<long double>(to - from) / static_cast<long double>(max - min);
-    return from + static_cast<int>(step * static_cast<long double>(coord - min));
+// One channel of a run: the quotient is formed first, then multiplied by the distance.
+struct ChannelRun {
+    ChannelRun(int min, int max, int from, int to)
+        : from(from),
+          step(static_cast<long double>(to - from) / static_cast<long double>(max - min)) {}
+    int At(int coord, int min) const {
+        return from + static_cast<int>(step * static_cast<long double>(coord - min));
+    }
+    int from;
+    long double step;
+};
+
+// The colours of every position of a run, each channel's quotient formed once.
+std::vector<Bgr> RunColours(int min, int max, TColor c1, TColor c2) {
+    const ChannelRun red(min, max, RedOf(c1), RedOf(c2));
+    const ChannelRun green(min, max, GreenOf(c1), GreenOf(c2));
+    const ChannelRun blue(min, max, BlueOf(c1), BlueOf(c2));
+    std::vector<Bgr> colours(static_cast<size_t>(max - min) + 1);
+    for (int pos = min; pos <= max; ++pos)
+        colours[pos - min] = {static_cast<uchar>(blue.At(pos, min)),
+                              static_cast<uchar>(green.At(pos, min)),
+                              static_cast<uchar>(red.At(pos, min))};
+    return colours;
 }
 
 // The position along the gradient of every pixel, as the turned X of RotatePoint: the column and
@@ -74,9 +94,9 @@ void RotatePoint(QPoint &p, QPoint centre, long double sine, long double cosine)
 TColor GradientColorAt(int coord, int min, int max, TColor c1, TColor c2) {
     if (coord < min || coord > max)
         return clBlack;
-    return RGBColor(ChannelAt(coord, min, max, RedOf(c1), RedOf(c2)),
-                    ChannelAt(coord, min, max, GreenOf(c1), GreenOf(c2)),
-                    ChannelAt(coord, min, max, BlueOf(c1), BlueOf(c2)));
+    return RGBColor(ChannelRun(min, max, RedOf(c1), RedOf(c2)).At(coord, min),
+                    ChannelRun(min, max, GreenOf(c1), GreenOf(c2)).At(coord, min),
+                    ChannelRun(min, max, BlueOf(c1), BlueOf(c2)).At(coord, min));
 }
 
 void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color2, int angle) {
@@ -112,15 +132,15 @@ void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color
         return;
     }
 
-    std::vector<Bgr> colours(static_cast<size_t>(max - min) + 1);
-    for (int pos = min; pos <= max; ++pos)
-        colours[pos - min] = ToBgr(GradientColorAt(pos, min, max, c1, c2));
+    const std::vector<Bgr> colours = RunColours(min, max, c1, c2);
     const Bgr black = ToBgr(clBlack);
 
     const PositionGrid grid(w, h, centre, s, cs);
     QImage scratch(w, h, QImage::Format_BGR888);
+    uchar *bits = scratch.bits();
+    const qsizetype stride = scratch.bytesPerLine();
     for (int y = 0; y < h; ++y) {
-        uchar *row = scratch.scanLine(y);
+        uchar *row = bits + y * stride;
         for (int x = 0; x < w; ++x) {
             int pos = grid.At(x, y);
             const Bgr &c = (pos < min || pos > max) ? black : colours[pos - min];

@@ -12,12 +12,14 @@ void FillRect24(QImage &image, const QRect &rect, TColor color) {
         QPainter(&image).fillRect(r, QColor(RedOf(color), GreenOf(color), BlueOf(color)));
         return;
     }
-    uchar *first = image.scanLine(r.top()) + 3 * r.left();
     for (int x = 0; x < r.width(); ++x)
         SetPixel(image, r.left() + x, r.top(), color);
+    const qsizetype stride = image.bytesPerLine();
+    const uchar *first = image.bits() + r.top() * stride + 3 * r.left();
     const size_t bytes = 3 * static_cast<size_t>(r.width());
-    for (int y = r.top() + 1; y <= r.bottom(); ++y)
-        std::memcpy(image.scanLine(y) + 3 * r.left(), first, bytes);
+    uchar *row = const_cast<uchar *>(first) + stride;
+    for (int y = r.top() + 1; y <= r.bottom(); ++y, row += stride)
+        std::memcpy(row, first, bytes);
 }
 
 void CopyImage24(QImage &target, QPoint at, const QImage &source) {
@@ -30,9 +32,41 @@ void CopyImage24(QImage &target, QPoint at, const QImage &source) {
         p.drawImage(at, source);
         return;
     }
-    const int sx = r.left() - at.x();
+    // One pointer each and a stride: scanLine() would check for sharing on every row.
     const size_t bytes = 3 * static_cast<size_t>(r.width());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        std::memcpy(target.scanLine(y) + 3 * r.left(), source.constScanLine(y - at.y()) + 3 * sx,
-                    bytes);
+    const qsizetype toStride = target.bytesPerLine();
+    const qsizetype fromStride = source.bytesPerLine();
+    uchar *to = target.bits() + r.top() * toStride + 3 * r.left();
+    const uchar *from =
+        source.constBits() + (r.top() - at.y()) * fromStride + 3 * (r.left() - at.x());
+    for (int y = r.top(); y <= r.bottom(); ++y, to += toStride, from += fromStride)
+        std::memcpy(to, from, bytes);
+}
+
+void ConvertToRGB32(const QImage &picture, QImage &out) {
+    if (out.size() != picture.size() || out.format() != QImage::Format_RGB32)
+        out = QImage(picture.size(), QImage::Format_RGB32);
+    constexpr quint32 opaque = 0xFF000000u;
+    const int w = picture.width();
+    const uchar *fromRow = picture.constBits();
+    uchar *toRow = out.bits();
+    for (int y = 0; y < picture.height();
+         ++y, fromRow += picture.bytesPerLine(), toRow += out.bytesPerLine()) {
+        const uchar *from = fromRow;
+        auto *to = reinterpret_cast<quint32 *>(toRow);
+        int x = 0;
+        // Four pixels are three whole words: b0 g0 r0 b1 | g1 r1 b2 g2 | r2 b3 g3 r3.
+        for (; x + 4 <= w; x += 4, from += 12) {
+            quint32 w0, w1, w2;
+            std::memcpy(&w0, from, 4);
+            std::memcpy(&w1, from + 4, 4);
+            std::memcpy(&w2, from + 8, 4);
+            to[x] = opaque | (w0 & 0xFFFFFF);
+            to[x + 1] = opaque | w0 >> 24 | (w1 & 0xFFFF) << 8;
+            to[x + 2] = opaque | w1 >> 16 | (w2 & 0xFF) << 16;
+            to[x + 3] = opaque | w2 >> 8;
+        }
+        for (; x < w; ++x, from += 3)
+            to[x] = opaque | quint32(from[2]) << 16 | quint32(from[1]) << 8 | from[0];
+    }
 }

@@ -25,3 +25,6 @@ void FillRect24(QImage &image, const QRect &rect, TColor color);
 // Puts `source` on `target` with its top-left corner at `at`, replacing what was there; the part
 // outside the target is dropped. Row copies when both are 24-bit.
 void CopyImage24(QImage &target, QPoint at, const QImage &source);
+
+// `picture` (24-bit) as a 32-bit image, the format a screen takes without converting again.
+void ConvertToRGB32(const QImage &picture, QImage &out);

@@ -1,0 +1,115 @@
+// Painting a running game with a nearly full board, and rebuilding the background, against a
+// plain copy of one frame of the same size. Prints the ratios at the end.
+#include "game/DravexBrikon.h"
+#include "graphics/Pixels.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A shown control in the middle of a game: every row but the top four full except one gap.
+struct RunningGame {
+    explicit RunningGame(int blockSize) : kt(new TDravexBrikon(&window)) {
+        kt->SeedRandom(99);
+        kt->SetSpeed(60 * 60 * 1000);
+        kt->SetBlockSize(blockSize);
+        kt->Background()->SetAngle(-150);
+        kt->Background()->SetColor2(0x464646);
+        window.show();
+        QApplication::processEvents();
+        kt->NewGame();
+        TRandom random(5);
+        for (int r = 4; r < kt->Height(); ++r)
+            for (int c = 0; c < kt->Width(); ++c)
+                if (c != r % kt->Width())
+                    kt->Field().PutBlock(c, r, {true, 0x204080u + random(0x808080), random(360)});
+    }
+    QWidget window;
+    TDravexBrikon *kt;
+};
+
+void BM_Paint(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        game.kt->Paint();
+    state.counters["width"] = game.kt->width();
+    state.counters["height"] = game.kt->height();
+}
+
+// The same without showing it: composing the picture alone.
+void BM_ComposeOnly(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    game.window.hide();
+    for (auto _ : state)
+        game.kt->Paint();
+}
+
+void BM_BackgroundChanged(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        game.kt->Background()->SetAngle(-150); // rebuilds the background, then paints
+}
+
+void BM_FrameCopy(benchmark::State &state) {
+    const int b = static_cast<int>(state.range(0));
+    const QSize size((10 + 4) * b + 6, 22 * b);
+    QImage from(size, QImage::Format_BGR888);
+    from.fill(Qt::darkGray);
+    QImage to(size, QImage::Format_BGR888);
+    for (auto _ : state) {
+        CopyImage24(to, {0, 0}, from);
+        benchmark::DoNotOptimize(to.constBits());
+    }
+}
+
+BENCHMARK(BM_Paint)->Arg(16)->Arg(24);
+BENCHMARK(BM_ComposeOnly)->Arg(16)->Arg(24);
+BENCHMARK(BM_BackgroundChanged)->Arg(16)->Arg(24);
+BENCHMARK(BM_FrameCopy)->Arg(16)->Arg(24);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run> &runs) override {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration)
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        for (const char *b : {"16", "24"}) {
+            auto copy = times_.find(std::string("BM_FrameCopy/") + b);
+            if (copy == times_.end())
+                continue;
+            for (const char *what : {"BM_Paint/", "BM_ComposeOnly/", "BM_BackgroundChanged/"}) {
+                auto t = times_.find(std::string(what) + b);
+                if (t != times_.end())
+                    std::printf("%s%s: %.1fx one frame copy\n", what, b, t->second / copy->second);
+            }
+        }
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
