@@ -56,7 +56,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     Q_PROPERTY(TNotifyEvent OnGameStart READ OnGameStart WRITE SetOnGameStart)
     Q_PROPERTY(TFont *Font READ Font)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
-    Q_CLASSINFO("Default.Visible", "true")
+    Q_CLASSINFO("Type.Separator", "TColor")
+    Q_CLASSINFO("Default.Visible", "True")
 
   public:
     // Board limits that keep any stored setting playable and its picture of sane size.

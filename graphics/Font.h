@@ -17,6 +17,7 @@ class TFont : public QObject {
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(TFontStyles Style READ Style WRITE SetStyle)
+    Q_CLASSINFO("Type.Color", "TColor")
 
   public:
     // Kept for the stored description; text is drawn in Unicode whatever it says.

@@ -14,6 +14,8 @@ class TGradient : public QObject {
     Q_PROPERTY(int Angle READ Angle WRITE SetAngle)
     Q_PROPERTY(TColor Color1 READ Color1 WRITE SetColor1)
     Q_PROPERTY(TColor Color2 READ Color2 WRITE SetColor2)
+    Q_CLASSINFO("Type.Color1", "TColor")
+    Q_CLASSINFO("Type.Color2", "TColor")
 
   public:
     explicit TGradient(QObject *owner = nullptr) : QObject(owner) {}
