@@ -334,8 +334,7 @@ void TDravexBrikon::SetBlockSize(int size) {
 }
 
 void TDravexBrikon::SetGameScore(int score) {
-    gameScore_ = score;
-    Paint();
+    StoreAndPaint(gameScore_, score);
 }
 
 void TDravexBrikon::SetSpeed(int ms) {
@@ -345,76 +344,62 @@ void TDravexBrikon::SetSpeed(int ms) {
 }
 
 void TDravexBrikon::SetLinesDown(int lines) {
-    linesDown_ = lines;
-    Paint();
+    StoreAndPaint(linesDown_, lines);
 }
 
 void TDravexBrikon::SetSeparator(TColor color) {
-    separator_ = color;
-    Paint();
+    StoreAndPaint(separator_, color);
 }
 
 void TDravexBrikon::SetGradient(bool on) {
-    if (on == gradient_)
-        return;
-    gradient_ = on;
-    if (state_ == gsRunning || state_ == gsPaused)
-        field_.RenderAll();
-    Paint();
+    StoreLook(gradient_, on, true);
 }
 
 void TDravexBrikon::SetHighlightPath(bool on) {
-    if (on == highlightPath_)
-        return;
-    highlightPath_ = on;
-    Paint();
+    StoreLook(highlightPath_, on, false);
 }
 
 void TDravexBrikon::SetFramedBlock(bool on) {
-    if (on == framedBlock_)
+    StoreLook(framedBlock_, on, true);
+}
+
+void TDravexBrikon::StoreLook(bool &field, bool on, bool redrawsBlocks) {
+    if (on == field)
         return;
-    framedBlock_ = on;
-    if (state_ == gsRunning || state_ == gsPaused)
+    field = on;
+    if (redrawsBlocks && (state_ == gsRunning || state_ == gsPaused))
         field_.RenderAll();
     Paint();
 }
 
 void TDravexBrikon::SettxtScore(const QString &text) {
-    txtScore_ = text;
-    Paint();
+    StoreAndPaint(txtScore_, text);
 }
 
 void TDravexBrikon::SettxtStart(const QString &text) {
-    txtStart_ = text;
-    Paint();
+    StoreAndPaint(txtStart_, text);
 }
 
 void TDravexBrikon::SettxtPaused(const QString &text) {
-    txtPaused_ = text;
-    Paint();
+    StoreAndPaint(txtPaused_, text);
 }
 
 void TDravexBrikon::SettxtOver(const QString &text) {
-    txtOver_ = text;
-    Paint();
+    StoreAndPaint(txtOver_, text);
 }
 
 void TDravexBrikon::SettxtNext(const QString &text) {
-    txtNext_ = text;
-    Paint();
+    StoreAndPaint(txtNext_, text);
 }
 
 void TDravexBrikon::SetsndBlock(const QString &file) {
-    sndBlock_ = file;
-    Paint();
+    StoreAndPaint(sndBlock_, file);
 }
 
 void TDravexBrikon::SetsndLine(const QString &file) {
-    sndLine_ = file;
-    Paint();
+    StoreAndPaint(sndLine_, file);
 }
 
 void TDravexBrikon::SetsndGameOver(const QString &file) {
-    sndGameOver_ = file;
-    Paint();
+    StoreAndPaint(sndGameOver_, file);
 }

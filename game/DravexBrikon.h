@@ -178,6 +178,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     bool Land(); // false when the landing ended the game
     int RemoveFullRows();
     void HandOverSound(TGameSound sound);
+    // A look setting: the same value does nothing at all.
+    void StoreLook(bool &field, bool on, bool redrawsBlocks);
+    // A write that repaints, even when the value does not change.
+    template <class T> void StoreAndPaint(T &field, const T &value) {
+        field = value;
+        Paint();
+    }
     void UpdateTimer();
     void EndGame();
 

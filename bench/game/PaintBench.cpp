@@ -3,14 +3,10 @@
 #include "game/DravexBrikon.h"
 #include "graphics/Pixels.h"
 
+#include "bench/support/BenchMain.h"
+
 #include <QApplication>
 #include <QWidget>
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -75,41 +71,12 @@ BENCHMARK(BM_ComposeOnly)->Arg(16)->Arg(24);
 BENCHMARK(BM_BackgroundChanged)->Arg(16)->Arg(24);
 BENCHMARK(BM_FrameCopy)->Arg(16)->Arg(24);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const {
-        for (const char *b : {"16", "24"}) {
-            auto copy = times_.find(std::string("BM_FrameCopy/") + b);
-            if (copy == times_.end())
-                continue;
-            for (const char *what : {"BM_Paint/", "BM_ComposeOnly/", "BM_BackgroundChanged/"}) {
-                auto t = times_.find(std::string(what) + b);
-                if (t != times_.end())
-                    std::printf("%s%s: %.1fx one frame copy\n", what, b, t->second / copy->second);
-            }
-        }
-    }
-
-  private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
+        for (std::string b : {"16", "24"})
+            for (std::string what : {"BM_Paint/", "BM_ComposeOnly/", "BM_BackgroundChanged/"})
+                times.PrintRatio(what + b, what + b, "BM_FrameCopy/" + b, "x one frame copy");
+    });
 }

@@ -3,15 +3,13 @@
 #include "game/BlockDrawing.h"
 #include "graphics/GradientDrawing.h"
 
-#include <QGuiApplication>
+#include "bench/support/BenchMain.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <numbers>
 #include <string>
 
@@ -77,42 +75,16 @@ BENCHMARK(BM_QtLinearGradient_RGB32)->Args({230, 352})->Args({342, 528});
 BENCHMARK(BM_QtLinearGradient_BGR888)->Args({230, 352})->Args({342, 528});
 BENCHMARK(BM_DrawBlock)->Arg(8)->Arg(16)->Arg(24);
 
-// Keeps each run's time per iteration so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatios() const {
-        for (const char *size : {"230/352", "342/528"}) {
-            auto ours = times_.find(std::string("BM_DrawGradient/") + size);
-            auto qt = times_.find(std::string("BM_QtLinearGradient_RGB32/") + size);
-            auto qt24 = times_.find(std::string("BM_QtLinearGradient_BGR888/") + size);
-            if (ours == times_.end() || qt == times_.end() || qt24 == times_.end())
-                continue;
-            std::printf("DrawGradient %s: %.2fx the time of Qt's fill into RGB32, %.2fx into "
-                        "BGR888\n",
-                        size, ours->second / qt->second, ours->second / qt24->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
+        for (std::string size : {"230/352", "342/528"}) {
+            const std::string ours = "BM_DrawGradient/" + size;
+            times.PrintRatio("DrawGradient " + size + " against Qt's fill into RGB32", ours,
+                             "BM_QtLinearGradient_RGB32/" + size, "x the time");
+            times.PrintRatio("DrawGradient " + size + " against Qt's fill into BGR888", ours,
+                             "BM_QtLinearGradient_BGR888/" + size, "x the time");
+        }
+    });
 }
