@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -380,15 +381,18 @@ TEST(GameControl, DestroyedDuringAGameRaisesNothing) {
 }
 
 TEST_F(Rules, BooleanSettersWithTheSameValueDoNotRepaint) {
-    using Setter = void (TDravexBrikon::*)(bool);
-    for (Setter set : {&TDravexBrikon::SetGradient, &TDravexBrikon::SetHighlightPath,
-                       &TDravexBrikon::SetFramedBlock}) {
+    const std::vector<std::function<void(bool)>> setters = {
+        [this](bool on) { kt->SetGradient(on); },
+        [this](bool on) { kt->SetHighlightPath(on); },
+        [this](bool on) { kt->SetFramedBlock(on); },
+    };
+    for (const auto &set : setters) {
         int paints = kt->PaintCount();
-        (kt->*set)(true);
+        set(true);
         EXPECT_EQ(kt->PaintCount(), paints);
-        (kt->*set)(false);
+        set(false);
         EXPECT_EQ(kt->PaintCount(), paints + 1);
-        (kt->*set)(true);
+        set(true);
     }
     int paints = kt->PaintCount();
     kt->SetGameScore(kt->GameScore());
