@@ -4,7 +4,6 @@
 #include "graphics/Pixels.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -63,13 +62,8 @@ void ShiftRectColors(QImage &bitmap, const QRect &rect, int percent) {
     const QRect r = rect.intersected(bitmap.rect());
     if (r.isEmpty())
         return;
-    // Each channel shifts by itself, so one table serves all three.
-    std::array<uchar, 256> shifted{};
-    for (int ch = 0; ch < 256; ++ch)
-        shifted[ch] = static_cast<uchar>(RedOf(ShiftColor(RGBColor(ch, 0, 0), percent)));
     const qsizetype stride = bitmap.bytesPerLine();
     uchar *row = bitmap.bits() + r.top() * stride + 3 * r.left();
     for (int y = r.top(); y <= r.bottom(); ++y, row += stride)
-        for (uchar *p = row, *end = row + 3 * r.width(); p < end; ++p)
-            *p = shifted[*p];
+        ShiftChannels(row, 3 * static_cast<size_t>(r.width()), percent);
 }

@@ -2,35 +2,48 @@
 
 #include "graphics/Pixels.h"
 
-#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
-// Double sums are trusted only this far from a whole number; closer, the extended-precision sum
-// decides, so the result matches the extended-precision computation pixel for pixel.
+// Double results are trusted only this far from a whole number; closer, the extended-precision
+// computation decides, so every pixel matches it. Double's own error here is below 1e-12.
 constexpr double kTieMargin = 1e-7;
 
-using Bgr = std::array<uchar, 3>;
+// A pixel's three bytes (blue, green, red) in the low bytes of a word, to be stored whole.
+using Bgr = std::uint32_t;
 
-Bgr ToBgr(TColor c) {
-    return {static_cast<uchar>(BlueOf(c)), static_cast<uchar>(GreenOf(c)),
-            static_cast<uchar>(RedOf(c))};
+Bgr ToBgr(int red, int green, int blue) {
+    return static_cast<Bgr>(blue) | static_cast<Bgr>(green) << 8 | static_cast<Bgr>(red) << 16;
+}
+
+// Whether a value computed in double lies far enough from every whole number that its truncation
+// is the same as that of the extended-precision value it stands for.
+bool TruncatesAlike(double v, int &whole) {
+    whole = static_cast<int>(v - kTieMargin);
+    return whole == static_cast<int>(v + kTieMargin);
 }
 
 // One channel of a run: the quotient is formed first, then multiplied by the distance.
 struct ChannelRun {
     ChannelRun(int min, int max, int from, int to)
         : from(from),
-          step(static_cast<long double>(to - from) / static_cast<long double>(max - min)) {}
+          step(static_cast<long double>(to - from) / static_cast<long double>(max - min)),
+          stepD(static_cast<double>(step)) {}
     int At(int coord, int min) const {
+        int whole;
+        if (TruncatesAlike(stepD * (coord - min), whole))
+            return from + whole;
         return from + static_cast<int>(step * static_cast<long double>(coord - min));
     }
     int from;
     long double step;
+    double stepD;
 };
 
 // The colours of every position of a run, each channel's quotient formed once.
@@ -40,9 +53,7 @@ std::vector<Bgr> RunColours(int min, int max, TColor c1, TColor c2) {
     const ChannelRun blue(min, max, BlueOf(c1), BlueOf(c2));
     std::vector<Bgr> colours(static_cast<size_t>(max - min) + 1);
     for (int pos = min; pos <= max; ++pos)
-        colours[pos - min] = {static_cast<uchar>(blue.At(pos, min)),
-                              static_cast<uchar>(green.At(pos, min)),
-                              static_cast<uchar>(red.At(pos, min))};
+        colours[pos - min] = ToBgr(red.At(pos, min), green.At(pos, min), blue.At(pos, min));
     return colours;
 }
 
@@ -56,7 +67,7 @@ class PositionGrid {
         colD_.resize(width);
         for (int x = 0; x < width; ++x) {
             colL_[x] = static_cast<long double>(x - centre.x()) * cosine;
-            colD_[x] = static_cast<double>(colL_[x]);
+            colD_[x] = static_cast<double>(colL_[x]) + cxD_; // the centre added once
         }
         rowL_.resize(height);
         rowD_.resize(height);
@@ -67,11 +78,9 @@ class PositionGrid {
     }
 
     int At(int x, int y) const {
-        double v = colD_[x] + rowD_[y] + cxD_;
-        long whole = static_cast<long>(v);
-        double frac = std::fabs(v - static_cast<double>(whole));
-        if (frac > kTieMargin && frac < 1.0 - kTieMargin)
-            return static_cast<int>(whole);
+        int whole;
+        if (TruncatesAlike(colD_[x] + rowD_[y], whole))
+            return whole;
         return static_cast<int>(colL_[x] + rowL_[y] + cx_);
     }
 
@@ -133,7 +142,7 @@ void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color
     }
 
     const std::vector<Bgr> colours = RunColours(min, max, c1, c2);
-    const Bgr black = ToBgr(clBlack);
+    const Bgr black = 0;
 
     const PositionGrid grid(w, h, centre, s, cs);
     QImage scratch(w, h, QImage::Format_BGR888);
@@ -141,13 +150,17 @@ void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color
     const qsizetype stride = scratch.bytesPerLine();
     for (int y = 0; y < h; ++y) {
         uchar *row = bits + y * stride;
-        for (int x = 0; x < w; ++x) {
-            int pos = grid.At(x, y);
-            const Bgr &c = (pos < min || pos > max) ? black : colours[pos - min];
-            row[3 * x] = c[0];
-            row[3 * x + 1] = c[1];
-            row[3 * x + 2] = c[2];
+        auto colourAt = [&](int x) {
+            const int pos = grid.At(x, y);
+            return (pos < min || pos > max) ? black : colours[pos - min];
+        };
+        // Each store writes a fourth byte that the next pixel overwrites; the last one cannot.
+        for (int x = 0; x < w - 1; ++x) {
+            const Bgr c = colourAt(x);
+            std::memcpy(row + 3 * x, &c, 4);
         }
+        const Bgr last = colourAt(w - 1);
+        std::memcpy(row + 3 * (w - 1), &last, 3);
     }
     CopyImage24(canvas, rect.topLeft(), scratch);
 }

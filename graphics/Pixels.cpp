@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 void FillRect24(QImage &image, const QRect &rect, TColor color) {
@@ -68,5 +70,18 @@ void ConvertToRGB32(const QImage &picture, QImage &out) {
         }
         for (; x < w; ++x, from += 3)
             to[x] = opaque | quint32(from[2]) << 16 | quint32(from[1]) << 8 | from[0];
+    }
+}
+
+void ShiftChannels(uchar *channels, size_t count, int percent) {
+    // Only one of the two moves is non-zero; written as one expression over 16-bit values so
+    // that the compiler can take many channels at a time.
+    const auto up = static_cast<std::uint16_t>(std::clamp(percent, 0, 100));
+    const auto down = static_cast<std::uint16_t>(std::clamp(-percent, 0, 100));
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint16_t ch = channels[i];
+        const std::uint16_t lighter = static_cast<std::uint16_t>((255 - ch) * up) / 100;
+        const std::uint16_t darker = static_cast<std::uint16_t>(ch * down) / 100;
+        channels[i] = static_cast<uchar>(ch + lighter - darker);
     }
 }

@@ -26,5 +26,8 @@ void FillRect24(QImage &image, const QRect &rect, TColor color);
 // outside the target is dropped. Row copies when both are 24-bit.
 void CopyImage24(QImage &target, QPoint at, const QImage &source);
 
+// Shifts every byte of `channels` as ShiftColor shifts one channel (percent within -100..100).
+void ShiftChannels(uchar *channels, size_t count, int percent);
+
 // `picture` (24-bit) as a 32-bit image, the format a screen takes without converting again.
 void ConvertToRGB32(const QImage &picture, QImage &out);
