@@ -110,9 +110,7 @@ void TDravexBrikon::Compose(QImage &picture) const {
     if (!inGame)
         return;
     const int separatorX = width_ * b;
-    if (separatorX >= 0 && separatorX < picture.width())
-        for (int y = 0; y < picture.height(); ++y)
-            SetPixel(picture, separatorX, y, ColorToRGB(separator_));
+    FillRect24(picture, QRect(separatorX, 0, 1, picture.height()), ColorToRGB(separator_));
     if (!txtNext_.isEmpty()) {
         BeginText(text, picture);
         DrawText(text, {separatorX + 3, 2}, txtNext_);
