@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 void FillRect24(QImage &image, const QRect &rect, TColor color) {
     QRect r = rect.intersected(image.rect());
     if (r.isEmpty())
@@ -45,31 +49,65 @@ void CopyImage24(QImage &target, QPoint at, const QImage &source) {
         std::memcpy(to, from, bytes);
 }
 
+namespace {
+
+constexpr quint32 kOpaque = 0xFF000000u;
+
+void ConvertRow(const uchar *from, quint32 *to, int x, int w) {
+    // Four pixels are three whole words: b0 g0 r0 b1 | g1 r1 b2 g2 | r2 b3 g3 r3.
+    for (; x + 4 <= w; x += 4) {
+        quint32 w0, w1, w2;
+        std::memcpy(&w0, from + 3 * x, 4);
+        std::memcpy(&w1, from + 3 * x + 4, 4);
+        std::memcpy(&w2, from + 3 * x + 8, 4);
+        to[x] = kOpaque | (w0 & 0xFFFFFF);
+        to[x + 1] = kOpaque | w0 >> 24 | (w1 & 0xFFFF) << 8;
+        to[x + 2] = kOpaque | w1 >> 16 | (w2 & 0xFF) << 16;
+        to[x + 3] = kOpaque | w2 >> 8;
+    }
+    for (const uchar *p = from + 3 * x; x < w; ++x, p += 3)
+        to[x] = kOpaque | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0];
+}
+
+#if defined(__x86_64__)
+// One byte shuffle spreads four pixels over four words; most x86-64 processors have it.
+__attribute__((target("ssse3"))) void ConvertRowShuffled(const uchar *from, quint32 *to, int w) {
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    int x = 0;
+    // A load takes 16 bytes for the 12 of four pixels: stop while all 16 lie in the row.
+    for (; x + 6 <= w; x += 4) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + x),
+                         _mm_or_si128(_mm_shuffle_epi8(in, spread), opaque));
+    }
+    ConvertRow(from, to, x, w);
+}
+
+bool CanShuffle() {
+    static const bool can = __builtin_cpu_supports("ssse3");
+    return can;
+}
+#endif
+
+} // namespace
+
 void ConvertToRGB32(const QImage &picture, QImage &out) {
     if (out.size() != picture.size() || out.format() != QImage::Format_RGB32)
         out = QImage(picture.size(), QImage::Format_RGB32);
-    constexpr quint32 opaque = 0xFF000000u;
     const int w = picture.width();
     const uchar *fromRow = picture.constBits();
     uchar *toRow = out.bits();
     for (int y = 0; y < picture.height();
          ++y, fromRow += picture.bytesPerLine(), toRow += out.bytesPerLine()) {
-        const uchar *from = fromRow;
         auto *to = reinterpret_cast<quint32 *>(toRow);
-        int x = 0;
-        // Four pixels are three whole words: b0 g0 r0 b1 | g1 r1 b2 g2 | r2 b3 g3 r3.
-        for (; x + 4 <= w; x += 4, from += 12) {
-            quint32 w0, w1, w2;
-            std::memcpy(&w0, from, 4);
-            std::memcpy(&w1, from + 4, 4);
-            std::memcpy(&w2, from + 8, 4);
-            to[x] = opaque | (w0 & 0xFFFFFF);
-            to[x + 1] = opaque | w0 >> 24 | (w1 & 0xFFFF) << 8;
-            to[x + 2] = opaque | w1 >> 16 | (w2 & 0xFF) << 16;
-            to[x + 3] = opaque | w2 >> 8;
+#if defined(__x86_64__)
+        if (CanShuffle()) {
+            ConvertRowShuffled(fromRow, to, w);
+            continue;
         }
-        for (; x < w; ++x, from += 3)
-            to[x] = opaque | quint32(from[2]) << 16 | quint32(from[1]) << 8 | from[0];
+#endif
+        ConvertRow(fromRow, to, 0, w);
     }
 }
 

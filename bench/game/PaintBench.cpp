@@ -66,9 +66,22 @@ void BM_FrameCopy(benchmark::State &state) {
     }
 }
 
+// What showing adds: the picture in the screen's 32-bit format.
+void BM_ConvertForScreen(benchmark::State &state) {
+    const int b = static_cast<int>(state.range(0));
+    QImage picture((10 + 4) * b + 6, 22 * b, QImage::Format_BGR888);
+    picture.fill(Qt::darkGray);
+    QImage screen;
+    for (auto _ : state) {
+        ConvertToRGB32(picture, screen);
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+}
+
 BENCHMARK(BM_Paint)->Arg(16)->Arg(24);
 BENCHMARK(BM_ComposeOnly)->Arg(16)->Arg(24);
 BENCHMARK(BM_BackgroundChanged)->Arg(16)->Arg(24);
+BENCHMARK(BM_ConvertForScreen)->Arg(16)->Arg(24);
 BENCHMARK(BM_FrameCopy)->Arg(16)->Arg(24);
 
 } // namespace
@@ -76,7 +89,8 @@ BENCHMARK(BM_FrameCopy)->Arg(16)->Arg(24);
 int main(int argc, char **argv) {
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
         for (std::string b : {"16", "24"})
-            for (std::string what : {"BM_Paint/", "BM_ComposeOnly/", "BM_BackgroundChanged/"})
+            for (std::string what :
+                 {"BM_Paint/", "BM_ComposeOnly/", "BM_ConvertForScreen/", "BM_BackgroundChanged/"})
                 times.PrintRatio(what + b, what + b, "BM_FrameCopy/" + b, "x one frame copy");
     });
 }
