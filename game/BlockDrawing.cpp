@@ -3,35 +3,7 @@
 #include "graphics/GradientDrawing.h"
 #include "graphics/Pixels.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
-
-// Lines of the bevel: a column or a row of one colour, the part inside the canvas only.
-void VerticalLine(QImage &canvas, int x, int top, int bottom, TColor color) {
-    const int from = std::max(top, 0);
-    const int to = std::min(bottom, canvas.height());
-    if (x < 0 || x >= canvas.width() || from >= to)
-        return;
-    const qsizetype stride = canvas.bytesPerLine();
-    uchar *p = canvas.scanLine(from) + 3 * x;
-    for (int y = from; y < to; ++y, p += stride) {
-        p[0] = static_cast<uchar>(BlueOf(color));
-        p[1] = static_cast<uchar>(GreenOf(color));
-        p[2] = static_cast<uchar>(RedOf(color));
-    }
-}
-
-void HorizontalLine(QImage &canvas, int y, int left, int right, TColor color) {
-    if (y < 0 || y >= canvas.height())
-        return;
-    uchar *row = canvas.scanLine(y);
-    const uchar bgr[3] = {static_cast<uchar>(BlueOf(color)), static_cast<uchar>(GreenOf(color)),
-                          static_cast<uchar>(RedOf(color))};
-    for (int x = std::max(left, 0); x < std::min(right, canvas.width()); ++x)
-        std::memcpy(row + 3 * x, bgr, 3);
-}
 
 TColor PixelOrBlack(const QImage &canvas, int x, int y) {
     return canvas.rect().contains(x, y) ? PixelAt(canvas, x, y) : clBlack;
@@ -50,12 +22,12 @@ void DrawBlock(QImage &canvas, int left, int top, int right, int bottom, TColor 
         return;
 
     const TColor light = ShiftColor(PixelOrBlack(canvas, left, top), 50);
-    VerticalLine(canvas, left, top, bottom, light);
-    HorizontalLine(canvas, top, left, right - 1, light);
+    FillRect24(canvas, QRect(left, top, 1, bottom - top), light);
+    FillRect24(canvas, QRect(left, top, right - 1 - left, 1), light);
 
     const TColor dark = ShiftColor(PixelOrBlack(canvas, right - 1, bottom - 1), -50);
-    VerticalLine(canvas, right - 1, top, bottom, dark);
-    HorizontalLine(canvas, bottom - 1, left + 1, right, dark);
+    FillRect24(canvas, QRect(right - 1, top, 1, bottom - top), dark);
+    FillRect24(canvas, QRect(left + 1, bottom - 1, right - 1 - left, 1), dark);
 }
 
 void ShiftRectColors(QImage &bitmap, const QRect &rect, int percent) {

@@ -229,6 +229,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     TRandom random_ = TRandom::FromClock();
     QImage picture_;
     QImage screen_; // the picture as the screen takes it
+    bool screenCurrent_ = false;
     int paintCount_ = 0;
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
     int textAscent_ = 0;

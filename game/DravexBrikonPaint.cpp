@@ -11,18 +11,19 @@
 void TDravexBrikon::Paint() {
     ++paintCount_;
     Compose(picture_);
-    if (isVisible()) {
-        ConvertToRGB32(picture_, screen_);
-        repaint();
-    }
+    screenCurrent_ = false;
+    repaint();
 }
 
 void TDravexBrikon::paintEvent(QPaintEvent *) {
     if (picture_.size() != size()) {
         Compose(picture_);
+        screenCurrent_ = false;
+    }
+    // Converted only when shown: a hidden control composes without it.
+    if (!screenCurrent_) {
         ConvertToRGB32(picture_, screen_);
-    } else if (screen_.size() != picture_.size()) {
-        ConvertToRGB32(picture_, screen_);
+        screenCurrent_ = true;
     }
     QPainter(this).drawImage(0, 0, screen_);
 }

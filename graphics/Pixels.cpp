@@ -18,12 +18,15 @@ void FillRect24(QImage &image, const QRect &rect, TColor color) {
         QPainter(&image).fillRect(r, QColor(RedOf(color), GreenOf(color), BlueOf(color)));
         return;
     }
-    for (int x = 0; x < r.width(); ++x)
-        SetPixel(image, r.left() + x, r.top(), color);
+    // The first row pixel by pixel, the others copied from it.
     const qsizetype stride = image.bytesPerLine();
-    const uchar *first = image.bits() + r.top() * stride + 3 * r.left();
+    uchar *first = image.bits() + r.top() * stride + 3 * r.left();
+    const uchar bgr[3] = {static_cast<uchar>(BlueOf(color)), static_cast<uchar>(GreenOf(color)),
+                          static_cast<uchar>(RedOf(color))};
+    for (int x = 0; x < r.width(); ++x)
+        std::memcpy(first + 3 * x, bgr, 3);
     const size_t bytes = 3 * static_cast<size_t>(r.width());
-    uchar *row = const_cast<uchar *>(first) + stride;
+    uchar *row = first + stride;
     for (int y = r.top() + 1; y <= r.bottom(); ++y, row += stride)
         std::memcpy(row, first, bytes);
 }
