@@ -21,8 +21,9 @@ QAction *TMenuItem::Shown() const {
 
 // Qt switches a checkable action's mark itself; the item's own mark is the one shown.
 void TMenuItem::ShowState() {
-    qtAction_->setText(caption_);
-    qtAction_->setSeparator(caption_ == QLatin1String("-"));
+    const bool separator = caption_ == QLatin1String("-");
+    qtAction_->setText(separator ? QString() : caption_);
+    qtAction_->setSeparator(separator);
     qtAction_->setShortcut(ShortCutToKeySequence(shortCut_));
     qtAction_->setCheckable(autoCheck_ || radioItem_ || checked_);
     qtAction_->setChecked(checked_);
