@@ -1,6 +1,7 @@
 #include "app/AppTitle.h"
 #include "app/GameForm.h"
 #include "app/TerminationSignals.h"
+#include "graphics/FontFaces.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -45,6 +46,7 @@ int main(int argc, char **argv) {
     TTerminationSignals endSignals;
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle());
+    RegisterFontFaces();
     TGameForm form;
     if (form.Closed())
         return 1; // the settings file could not be read; it is gone, and the next start is fresh
