@@ -58,6 +58,7 @@ TEST_F(WindowPlay, F2StartsAGameAndTheArrowKeysMoveTheShape) {
     EXPECT_EQ(form->kt->Current().X, x + 1);
     QTest::keyClick(form->kt, Qt::Key_Space);
     EXPECT_EQ(form->kt->State(), gsPaused);
+    QTest::qWait(100); // a press right after a release would be taken as a held key's repeat
     QTest::keyClick(form->kt, Qt::Key_Space);
     EXPECT_EQ(form->kt->State(), gsRunning);
 }
