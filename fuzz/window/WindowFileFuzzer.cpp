@@ -62,8 +62,14 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     return 0;
 }
 
+// Without an event loop, what a window hands to deleteLater (its menu bars) waits here.
+struct TDeferredDeletes {
+    ~TDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const TComponentClasses classes = GameFormClasses();
+    TDeferredDeletes deletes;
     PutFile(QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     QByteArray written;
     {
