@@ -1,9 +1,11 @@
 #include "tests/sound/SoundFiles.h"
 
+#include "game/DravexBrikon.h"
 #include "game/DravexPlaySnd.h"
 #include "sound/DravexSound.h"
 
 #include <QElapsedTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -103,6 +105,36 @@ TEST_F(PlaySndTest, DestructionWaitsForAPlayingSoundOnly) {
         EXPECT_GE(clock.elapsed(), c.minMs);
         EXPECT_LE(clock.elapsed(), c.maxMs);
         EXPECT_FALSE(longSound.Opened()); // the ending worker closes its sound
+    }
+}
+
+// The control's own sounds: its file name properties, and a destruction that waits only for a
+// sound under way.
+TEST(GameSounds, FileNamesAndDestructionOrder) {
+    TSoundFiles files;
+    struct Case {
+        const char *when;
+        bool sleepFirst;
+        qint64 minMs, maxMs;
+    };
+    for (const Case &c : {Case{"while the game-over sound plays", false, 200, 5000},
+                          Case{"after it has ended", true, 0, 300}}) {
+        SCOPED_TRACE(c.when);
+        QWidget window;
+        auto *kt = new TDravexBrikon(&window);
+        kt->SetSpeed(60 * 60 * 1000);
+        const QString over = files.Tone("over.wav", 400);
+        kt->SetsndGameOver(over);
+        EXPECT_EQ(kt->sndGameOver(), over);
+        EXPECT_EQ(kt->sndBlock(), QString());
+        kt->NewGame();
+        kt->GameOver();
+        std::this_thread::sleep_for(c.sleepFirst ? 700ms : 50ms);
+        QElapsedTimer clock;
+        clock.start();
+        delete kt;
+        EXPECT_GE(clock.elapsed(), c.minMs);
+        EXPECT_LE(clock.elapsed(), c.maxMs);
     }
 }
 
