@@ -31,16 +31,20 @@ template <typename Action> QString ErrorOf(Action &&action) {
     return QStringLiteral("no error");
 }
 
-TEST(ShippedSounds, EachOpensWithItsLength) {
+TEST(SoundFormats, EachOpensWithItsLength) {
     struct Case {
-        const char *name;
+        const char *file;
         std::uint32_t minMs, maxMs;
     };
-    for (const Case &c : {Case{"sndBlock.mp3", 80, 200}, Case{"sndLine.mp3", 350, 550},
-                          Case{"sndOver.mp3", 1100, 1400}}) {
-        SCOPED_TRACE(c.name);
+    // The game's own sounds, and a 0.1 s tone as each of the other formats.
+    for (const Case &c : {Case{DRAVEX_ASSETS "/sndBlock.mp3", 80, 200},
+                          Case{DRAVEX_ASSETS "/sndLine.mp3", 350, 550},
+                          Case{DRAVEX_ASSETS "/sndOver.mp3", 1100, 1400},
+                          Case{SOUND_TEST_DATA "/tone.ogg", 95, 105},
+                          Case{SOUND_TEST_DATA "/tone.flac", 95, 105}}) {
+        SCOPED_TRACE(c.file);
         TDravexSound sound;
-        sound.SetFileName(QStringLiteral(DRAVEX_ASSETS "/") + c.name);
+        sound.SetFileName(QString::fromUtf8(c.file));
         const std::uint32_t length = sound.GetLength();
         EXPECT_GE(length, c.minMs);
         EXPECT_LE(length, c.maxMs);
