@@ -184,7 +184,8 @@ void TDravexSound::SetTimeFormatMS() {
 }
 
 void TDravexSound::HandleNotify(QObject *, TSoundAction action, TSoundMsg msg) {
-    const bool ended = action == saPlayResult && msg == snSuccessful;
+    // A report that arrives after a Close must not open the file again.
+    const bool ended = action == saPlayResult && msg == snSuccessful && Opened();
     if (ended)
         Seek(0);
     if (onNotify_)
