@@ -39,10 +39,15 @@ constexpr double kFrameSlack = TSoundFiles::kRate / 2000.0;
 class DiskTest : public testing::Test {
   protected:
     // Tone frames that reached the device since the test began, once the driver has written
-    // what it had (a few buffers later).
+    // what it had: the count has held still for a few buffers.
     std::int64_t Played() {
-        TNotifyLog::Run(150);
-        return output.ToneFrames(TSoundFiles::kLevel) - before;
+        std::int64_t last = -1, now = output.ToneFrames(TSoundFiles::kLevel);
+        for (int i = 0; i < 60 && now != last; ++i) {
+            TNotifyLog::Run(100);
+            last = now;
+            now = output.ToneFrames(TSoundFiles::kLevel);
+        }
+        return now - before;
     }
 
     TSoundFiles files;

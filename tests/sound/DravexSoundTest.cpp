@@ -187,7 +187,7 @@ TEST_F(SoundTest, WaitingPlayReturnsAtTheEndAndReportsNothing) {
 TEST_F(SoundTest, PlayReportsOpenStartAndResultInOrder) {
     TDravexSound sound;
     log.Attach(sound);
-    sound.SetFileName(files.Tone("a.wav", 120));
+    sound.SetFileName(files.Tone("a.wav", 250));
     sound.Play();
     // Open and start are told before Play returns; the end comes through the event loop.
     EXPECT_EQ(log.entries, (Log{{saOpen, snSuccessful}, {saPlayStart, snSuccessful}}));
@@ -201,7 +201,7 @@ TEST_F(SoundTest, PlayReportsOpenStartAndResultInOrder) {
 TEST_F(SoundTest, AutoRepeatPlaysAgainUntilClosed) {
     TDravexSound sound;
     log.Attach(sound);
-    sound.SetFileName(files.Tone("a.wav", 60));
+    sound.SetFileName(files.Tone("a.wav", 100));
     sound.SetAutoRepeat(true);
     sound.Play();
     ASSERT_TRUE(log.WaitFor(6));
