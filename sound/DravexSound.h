@@ -59,7 +59,9 @@ class TDravexSound : public QObject {
     void Close();
     void Play();
     // Positions relative to the track start, in milliseconds. With Wait returns at the end of the
-    // range and reports nothing; without, reports saPlayStart now and saPlayResult at the end.
+    // range and reports nothing. Without, it first reports the outcomes of this sound's earlier
+    // commands that have already arrived (nothing else of the thread's queue runs here), then
+    // saPlayStart, and saPlayResult when the range has ended.
     void PlayRange(std::uint32_t fromPos, std::uint32_t toPos);
     // Stops and rewinds to the track start.
     void Stop();
