@@ -1,5 +1,6 @@
 #include "sound/MediaDevice.h"
 
+#include "sound/FlacComments.h"
 #include "sound/PlayTicket.h"
 
 #include <QFile>
@@ -53,9 +54,10 @@ TMediaError TMediaDevice::Decode(const QString &fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return TMediaError::FileUnreadable;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return TMediaError::FileUnreadable;
+    DisarmFlacComments(bytes);
 
     {
         std::lock_guard decode(output_.DecodeMutex());

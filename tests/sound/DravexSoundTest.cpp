@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <thread>
 
@@ -92,6 +93,15 @@ TEST_F(SoundTest, BadFilesRaiseClearErrorsAndALaterGoodNamePlays) {
         EXPECT_EQ(ErrorOf([&] { sound.Play(); }), "no error");
         EXPECT_TRUE(sound.Opened());
     }
+}
+
+// Its damaged comment block crashed SDL_mixer's FLAC reader; without comments it plays.
+TEST_F(SoundTest, AFlacWithADamagedCommentPlays) {
+    TDravexSound sound;
+    sound.SetFileName(SOUND_TEST_DATA "/bad-comment.flac");
+    sound.SetWait(true);
+    EXPECT_EQ(ErrorOf([&] { sound.PlayRange(0, std::min(sound.GetLength(), 50u)); }),
+              "no error");
 }
 
 TEST_F(SoundTest, FileNameAndDeviceCloseOnlyWhenTheyChange) {
