@@ -2,6 +2,7 @@
 
 #include "sound/FlacComments.h"
 #include "sound/PlayTicket.h"
+#include "sound/WaveChunks.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +58,8 @@ TMediaError TMediaDevice::Decode(const QString &fileName) {
     QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return TMediaError::FileUnreadable;
+    if (!WaveChunksFit(bytes))
+        return TMediaError::NotASound;
     DisarmFlacComments(bytes);
 
     {

@@ -77,6 +77,11 @@ TEST_F(SoundTest, BadFilesRaiseClearErrorsAndALaterGoodNamePlays) {
         {"empty", files.Write("empty.mp3", {}), "The sound file is empty."},
         {"cut in its header", files.Write("cut.wav", wav.left(30)),
          "The file is not a sound that can be played, or it is damaged."},
+        {"cut in its sound", files.Write("short.wav", wav.left(wav.size() - 100)),
+         "The file is not a sound that can be played, or it is damaged."},
+        {"claiming gigabytes",
+         files.Write("huge.wav", wav.left(40) + QByteArray("\x40\x01\x00\x9a", 4) + wav.mid(44)),
+         "The file is not a sound that can be played, or it is damaged."},
         {"text", files.Write("notes.mp3", "These are not sounds, only words.\n"),
          "The file is not a sound that can be played, or it is damaged."},
     };
