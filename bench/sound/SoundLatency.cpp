@@ -1,4 +1,5 @@
 // sound_latency [trials]
+// sound_latency idle        (only the idle CPU, on SDL's dummy driver, which writes nowhere)
 // A measuring program, not a test. With SDL's disk driver, which writes every buffer the device
 // plays into a file in real time, it measures:
 //  - latency: from a Play on the main thread to the first frame of the sound, in milliseconds and
@@ -89,7 +90,28 @@ double CpuShare(int seconds) {
 
 } // namespace
 
+// Idle CPU on the dummy driver: the audio thread's own cost, without the disk driver's writes.
+int MeasureIdleOnDummy(int argc, char **argv) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    QCoreApplication app(argc, argv);
+    TSoundFiles files;
+    TDravexSound sound;
+    sound.SetFileName(files.Tone(QStringLiteral("tone.wav"), 40));
+    sound.SetWait(true);
+    sound.Play(); // the device has run once and is paused again
+    std::printf("CPU while open and idle on the dummy driver (device paused): %.3f%% of one "
+                "core\n",
+                CpuShare(4));
+    TDravexSound longSound;
+    longSound.SetFileName(files.Tone(QStringLiteral("long.wav"), 5000));
+    longSound.Play();
+    std::printf("CPU while a sound plays on the dummy driver: %.3f%% of one core\n", CpuShare(4));
+    return 0;
+}
+
 int main(int argc, char **argv) {
+    if (argc > 1 && std::strcmp(argv[1], "idle") == 0)
+        return MeasureIdleOnDummy(argc, argv);
     QTemporaryDir dir;
     const QString devicePath = dir.filePath(QStringLiteral("device.raw"));
     setenv("SDL_AUDIODRIVER", "disk", 1);
