@@ -54,11 +54,24 @@ extern "C" const char *__lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
 
+// The window keeps its files in the working directory: a folder of its own while an input runs,
+// and the fuzzer's own working directory for everything else (its corpus and artifacts).
+class TScratchFolder {
+  public:
+    TScratchFolder() : previous_(QDir::currentPath()) { Require(QDir::setCurrent(Scratch())); }
+    ~TScratchFolder() { QDir::setCurrent(previous_); }
+
+  private:
+    static QString Scratch() {
+        static QTemporaryDir dir;
+        return dir.path();
+    }
+    QString previous_;
+};
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QApplication app(*argc, *argv);
-    static QTemporaryDir dir;
-    QDir::setCurrent(dir.path());
     return 0;
 }
 
@@ -69,6 +82,7 @@ struct TDeferredDeletes {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     static const TComponentClasses classes = GameFormClasses();
+    TScratchFolder folder;
     TDeferredDeletes deletes;
     PutFile(QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     QByteArray written;
