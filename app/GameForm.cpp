@@ -243,9 +243,11 @@ void TGameForm::LoadSettings() {
         ComponentsBuilt();
     } catch (const std::exception &) {
         QFile::remove(kSettingsFile);
-        dialogs_->ShowMessage(QStringLiteral("Error. Please restart..."));
+        // Gone before the message, whose event loop would otherwise run handlers that the
+        // damaged file bound to whatever it liked.
         DestroyComponents();
         closed_ = true; // the window is not used; nothing is written at its close
+        dialogs_->ShowMessage(QStringLiteral("Error. Please restart..."));
     }
 }
 
