@@ -144,6 +144,7 @@ bool TDravexBrikon::CanFall() const {
 }
 
 void TDravexBrikon::Step(QObject *) {
+    ++stepCount_;
     if (!current_.Active) {
         current_ = next_;
         MakeNext();

@@ -154,6 +154,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The last composed picture, and how many have been composed by Paint.
     const QImage &Picture() const { return picture_; }
     int PaintCount() const { return paintCount_; }
+    // How many steps have run since construction.
+    long long StepCount() const { return stepCount_; }
     const QImage &BackgroundImage() const { return backgroundImage_; }
 
     // The play itself, for the painting and for tests that lay out a position.
@@ -241,6 +243,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The background was rebuilt after the picture was composed (a size taken while hidden).
     bool pictureStale_ = false;
     int paintCount_ = 0;
+    long long stepCount_ = 0;
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
     int textAscent_ = 0;
     // X11 repeats a held key as release+press pairs that are not always marked as repeats; a

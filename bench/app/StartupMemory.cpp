@@ -1,0 +1,157 @@
+// Start-up time to the first painted frame and peak memory: the game's window against a bare Qt
+// window with a menu bar. Each start is a process of its own, timed from just before its exec.
+//   startup_memory [runs]          both kinds, alternating, `runs` times each (default 15)
+//   startup_memory child <kind>    one start of `bare` or `game`; prints its figures
+#include "FirstFrame.h"
+
+#include "app/AppTitle.h"
+#include "app/GameForm.h"
+#include "graphics/FontFaces.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// How long each start goes on after its first frame: a game runs, the bare window idles.
+constexpr int kRunMs = 3000;
+
+void Report(long long firstFrameNs) {
+    std::printf("first_frame_ns=%lld peak_kib=%lld\n", firstFrameNs, PeakResidentKiB());
+    std::fflush(stdout);
+    QApplication::quit();
+}
+
+// What any small Qt game starts with: a window, a menu bar with a few menus, a painted area.
+int BareChild(int argc, char **argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    QMenu *file = window.menuBar()->addMenu("File");
+    file->addAction("New Game");
+    file->addAction("Exit");
+    QMenu *settings = window.menuBar()->addMenu("Settings");
+    for (const char *name : {"Speed", "Block size", "Play sounds"})
+        settings->addAction(name)->setCheckable(true);
+    window.menuBar()->addAction("About");
+    auto *area = new QWidget(&window);
+    area->setFixedSize(230, 352);
+    area->setAutoFillBackground(true);
+    area->setPalette(QPalette(Qt::black));
+    window.setCentralWidget(area);
+    long long first = 0;
+    TFirstFrame frame(area, [&] {
+        first = MonotonicNs();
+        QTimer::singleShot(kRunMs, [&] { Report(first); });
+    });
+    window.show();
+    return QApplication::exec();
+}
+
+int GameChild(int argc, char **argv) {
+    QTemporaryDir dir; // no settings or score file: a first start
+    QDir::setCurrent(dir.path());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(AppTitle());
+    RegisterFontFaces();
+    TGameForm form;
+    long long first = 0;
+    TFirstFrame frame(form.kt, [&] {
+        first = MonotonicNs();
+        form.kt->SetSpeed(50);
+        form.kt->NewGame();
+        QTimer::singleShot(kRunMs, [&] { Report(first); });
+    });
+    form.show();
+    return QApplication::exec();
+}
+
+struct Figures {
+    double startMs;
+    long long peakKiB;
+};
+
+// Starts `self child kind` and reads its figures; false when it failed.
+bool StartOnce(const char *self, const char *kind, Figures &out) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return false;
+    const long long start = MonotonicNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        execl(self, self, "child", kind, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    long long first = 0, peak = 0;
+    const char *line = std::strstr(text.c_str(), "first_frame_ns=");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == nullptr ||
+        std::sscanf(line, "first_frame_ns=%lld peak_kib=%lld", &first, &peak) != 2)
+        return false;
+    out = {static_cast<double>(first - start) / 1e6, peak};
+    return true;
+}
+
+template <class T> T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int Driver(const char *self, int runs) {
+    std::vector<double> startMs[2];
+    std::vector<long long> peak[2];
+    const char *kinds[2] = {"bare", "game"};
+    for (int i = 0; i < runs; ++i)
+        for (int k = 0; k < 2; ++k) {
+            Figures f{};
+            if (!StartOnce(self, kinds[k], f)) {
+                std::fprintf(stderr, "startup_memory: a %s start failed\n", kinds[k]);
+                return 1;
+            }
+            startMs[k].push_back(f.startMs);
+            peak[k].push_back(f.peakKiB);
+        }
+    for (int k = 0; k < 2; ++k)
+        std::printf("%-5s first frame: median %.1f ms (min %.1f, max %.1f); peak memory: median "
+                    "%lld KiB\n",
+                    kinds[k], Median(startMs[k]),
+                    *std::min_element(startMs[k].begin(), startMs[k].end()),
+                    *std::max_element(startMs[k].begin(), startMs[k].end()), Median(peak[k]));
+    std::printf("game / bare: start-up %.2fx (goal within 1.5x), peak memory %.2fx (goal within "
+                "1.5x); %d starts each\n",
+                Median(startMs[1]) / Median(startMs[0]),
+                static_cast<double>(Median(peak[1])) / static_cast<double>(Median(peak[0])), runs);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc == 3 && std::strcmp(argv[1], "child") == 0)
+        return std::strcmp(argv[2], "game") == 0 ? GameChild(argc, argv) : BareChild(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    return Driver("/proc/self/exe", runs);
+}

@@ -1,0 +1,16 @@
+#include "MemoryInUse.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/allocator_interface.h>
+
+long long MemoryInUse() {
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+}
+#else
+#include <malloc.h>
+
+long long MemoryInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+}
+#endif
