@@ -51,8 +51,8 @@ for size in "${sizes[@]}"; do
 done
 
 entry="$staged/usr/share/applications/dravex-brikon.desktop"
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-[ -x "$staged/usr/games/$exec_name" ] || fail "the desktop entry starts '$exec_name', not the launcher"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = /usr/games/dravex-brikon ] || fail "the desktop entry starts '$exec_line', not the launcher"
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon_name" = dravex-brikon ] || fail "the desktop entry shows icon '$icon_name'"
 grep -q '^Categories=.*\bGame;' "$entry" || fail "the desktop entry is not in the Game category"
@@ -60,7 +60,7 @@ grep -q '^Categories=.*\bGame;' "$entry" || fail "the desktop entry is not in th
 metainfo="$staged/usr/share/metainfo/dravex-brikon.metainfo.xml"
 grep -q '<launchable type="desktop-id">dravex-brikon.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not launch dravex-brikon.desktop"
-grep -q "<binary>$exec_name</binary>" "$metainfo" || fail "the metainfo does not provide $exec_name"
+grep -q "<binary>dravex-brikon</binary>" "$metainfo" || fail "the metainfo does not provide the launcher"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
