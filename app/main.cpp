@@ -1,4 +1,5 @@
 #include "app/GameWindow.h"
+#include "graphics/FontFaces.h"
 
 #include <QApplication>
 
@@ -28,6 +29,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Dravex Brikon");
     QApplication::setApplicationDisplayName("Dravex Brikon");
+    RegisterFontFaces();
     TGameWindow window;
     window.show();
     return QApplication::exec();

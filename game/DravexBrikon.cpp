@@ -26,6 +26,8 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
       font_(new TFont(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The control holds itself at its size rule, so a layout must give it exactly that.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(width_ * blockSize_, height_ * blockSize_);
 
     font_->SetColor(clWhite);
@@ -232,7 +234,12 @@ bool TDravexBrikon::event(QEvent *e) {
     return QWidget::event(e);
 }
 
+bool TDravexBrikon::IsRepeat(const QKeyEvent *e) const {
+    return e->isAutoRepeat() || (releaseDelay_.isActive() && e->key() == releasedKey_);
+}
+
 void TDravexBrikon::keyPressEvent(QKeyEvent *e) {
+    const bool repeat = IsRepeat(e);
     if (releaseDelay_.isActive() && e->key() == releasedKey_)
         releaseDelay_.stop(); // the release was the repeat of a held key
     if (!Consumes(e->key())) {
@@ -241,7 +248,9 @@ void TDravexBrikon::keyPressEvent(QKeyEvent *e) {
     }
     switch (e->key()) {
     case Qt::Key_Space:
-        Pause();
+        // One toggle per press: a held space would flicker between paused and running.
+        if (!repeat)
+            Pause();
         break;
     case Qt::Key_Left:
         MoveLeft();
@@ -316,18 +325,21 @@ void TDravexBrikon::Turn() {
 void TDravexBrikon::SetWidth(int width) {
     width_ = std::clamp(width, kMinBoard, kMaxBoard);
     resize(SizeRule().width(), height());
+    updateGeometry();
     Paint();
 }
 
 void TDravexBrikon::SetHeight(int height) {
     height_ = std::clamp(height, kMinBoard, kMaxBoard);
     resize(width(), SizeRule().height());
+    updateGeometry();
     Paint();
 }
 
 void TDravexBrikon::SetBlockSize(int size) {
     blockSize_ = std::clamp(size, kMinBlockSize, kMaxBlockSize);
     resize(SizeRule());
+    updateGeometry();
     if (state_ == gsRunning || state_ == gsPaused)
         field_.RenderAll();
     Paint();

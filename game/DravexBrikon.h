@@ -189,6 +189,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void EndGame();
 
     bool Consumes(int key) const;
+    bool IsRepeat(const QKeyEvent *e) const;
     void MoveLeft();
     void MoveRight();
     void Turn();
@@ -230,6 +231,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QImage picture_;
     QImage screen_; // the picture as the screen takes it
     bool screenCurrent_ = false;
+    // The background was rebuilt after the picture was composed (a size taken while hidden).
+    bool pictureStale_ = false;
     int paintCount_ = 0;
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
     int textAscent_ = 0;

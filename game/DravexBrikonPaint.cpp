@@ -11,13 +11,15 @@
 void TDravexBrikon::Paint() {
     ++paintCount_;
     Compose(picture_);
+    pictureStale_ = false;
     screenCurrent_ = false;
     repaint();
 }
 
 void TDravexBrikon::paintEvent(QPaintEvent *) {
-    if (picture_.size() != size()) {
+    if (pictureStale_ || picture_.size() != size()) {
         Compose(picture_);
+        pictureStale_ = false;
         screenCurrent_ = false;
     }
     // Converted only when shown: a hidden control composes without it.
@@ -34,8 +36,10 @@ void TDravexBrikon::resizeEvent(QResizeEvent *e) {
     // tells of it at the next show, so the background is brought to it here either way.
     if (size() != SizeRule())
         resize(SizeRule());
-    if (backgroundImage_.size() != size() || e->size() == size())
+    if (backgroundImage_.size() != size() || e->size() == size()) {
         RebuildBackground();
+        pictureStale_ = true;
+    }
 }
 
 void TDravexBrikon::UpdateTextFont() {

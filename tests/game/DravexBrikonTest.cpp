@@ -271,13 +271,52 @@ TEST_F(WindowShortcuts, SpaceReachesTheWindowOnlyWithoutAShapeInPlay) {
     QTest::keyClick(kt, Qt::Key_Space);
     EXPECT_EQ(kt->State(), gsPaused);
     EXPECT_EQ(pauseShortcuts, 0);
-    QTest::keyClick(kt, Qt::Key_Space);
+    // A press right after a release of the same key is a held key repeating, so wait.
+    const int tap = 60;
+    QTest::keyClick(kt, Qt::Key_Space, Qt::NoModifier, tap);
     EXPECT_EQ(kt->State(), gsRunning);
     kt->Current().Active = false;
-    QTest::keyClick(kt, Qt::Key_Space);
+    QTest::keyClick(kt, Qt::Key_Space, Qt::NoModifier, tap);
     EXPECT_EQ(pauseShortcuts, 1);
     EXPECT_EQ(kt->State(), gsRunning);
 }
+
+// X11 repeats a held key, as presses marked as repeats or as release and press pairs.
+struct HeldSpace {
+    const char *name;
+    bool marked;
+};
+
+class HeldSpaceKey : public WindowShortcuts, public testing::WithParamInterface<HeldSpace> {};
+
+TEST_P(HeldSpaceKey, TogglesOncePerPress) {
+    StartGame();
+    const int row = kt->Current().Y;
+    const bool marked = GetParam().marked;
+    QTest::simulateEvent(kt, true, Qt::Key_Space, Qt::NoModifier, " ", false);
+    ASSERT_EQ(kt->State(), gsPaused);
+    for (int i = 0; i < 5; ++i) {
+        QTest::simulateEvent(kt, false, Qt::Key_Space, Qt::NoModifier, " ", marked);
+        QTest::simulateEvent(kt, true, Qt::Key_Space, Qt::NoModifier, " ", marked);
+    }
+    QTest::simulateEvent(kt, false, Qt::Key_Space, Qt::NoModifier, " ", false);
+    EXPECT_EQ(kt->State(), gsPaused);
+    EXPECT_EQ(kt->Current().Y, row) << "every resume steps once";
+    EXPECT_EQ(pauseShortcuts, 0);
+    QTest::keyClick(kt, Qt::Key_Space, Qt::NoModifier, 60); // a later press is a new press
+    EXPECT_EQ(kt->State(), gsRunning);
+    EXPECT_EQ(kt->Current().Y, row + 1);
+    const int column = kt->Current().X; // a held arrow still repeats
+    QTest::simulateEvent(kt, true, Qt::Key_Left, Qt::NoModifier, "", false);
+    QTest::simulateEvent(kt, true, Qt::Key_Left, Qt::NoModifier, "", true);
+    EXPECT_EQ(kt->Current().X, column - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Repeats, HeldSpaceKey,
+                         testing::Values(HeldSpace{"Marked", true}, HeldSpace{"Unmarked", false}),
+                         [](const testing::TestParamInfo<HeldSpace> &info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(Rules, DownDropsFastUntilAKeyIsReleased) {
     kt->SetSpeed(500);

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "game/BlockDrawing.h"
+#include "graphics/FontFaces.h"
 #include "graphics/Pixels.h"
 
 #include <QCoreApplication>
@@ -103,6 +104,19 @@ TEST_F(Painting, RunningGameShowsBoardShapeSeparatorAndNextShape) {
                     << "next shape cell " << i << "," << j;
             }
     EXPECT_EQ(Changed(messageArea.intersected(QRect(0, 0, 60, 352))), 0) << "no message";
+}
+
+TEST_F(Painting, TheNextShapeLabelEndsInsideThePanelInTheDefaultFace) {
+    if (RegisterFontFaces() == 0)
+        GTEST_SKIP() << "no Tahoma face on this machine (Debian package fonts-wine)";
+    const QString face = kt->Font()->Name(); // made before the face was there: take it up now
+    kt->Font()->SetName("Sans");
+    kt->Font()->SetName(face);
+    StartGame();
+    kt->Paint();
+    const QRect label(161, 0, 69, 18);
+    EXPECT_GT(Changed(label), 0);
+    EXPECT_EQ(Changed(QRect(label.right() - 1, 0, 2, 18)), 0) << "the label reaches the edge";
 }
 
 TEST_F(Painting, BandLightensTheShapesColumnsWhereTheBackgroundShows) {
