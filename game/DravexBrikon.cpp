@@ -1,5 +1,6 @@
 #include "game/DravexBrikon.h"
 
+#include "sound/DravexSound.h"
 #include "timing/DravexTimer.h"
 
 #include <QKeyEvent>
@@ -24,6 +25,10 @@ constexpr int kRepeatGapMs = 25;
 TDravexBrikon::TDravexBrikon(QWidget *owner)
     : QWidget(owner), background_(new TGradient(this)), timer_(new TDravexTimer(this)),
       font_(new TFont(this)) {
+    soundWorker_ = std::make_unique<TDravexPlaySnd>();
+    blockSound_ = new TDravexSound(this);
+    lineSound_ = new TDravexSound(this);
+    overSound_ = new TDravexSound(this);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The control holds itself at its size rule, so a layout must give it exactly that.
@@ -63,6 +68,10 @@ TDravexBrikon::~TDravexBrikon() {
     if (state_ == gsRunning || state_ == gsPaused)
         EndGame();
     delete timer_;
+    soundWorker_.reset(); // waits for a sound being played to its end
+    delete blockSound_;
+    delete lineSound_;
+    delete overSound_;
 }
 
 int TDravexBrikon::TimerInterval() const {
@@ -191,13 +200,27 @@ int TDravexBrikon::RemoveFullRows() {
 }
 
 void TDravexBrikon::HandOverSound(TGameSound sound) {
-    if (!playSound_ || !soundHandOver_)
+    if (!playSound_)
         return;
     try {
-        soundHandOver_(sound);
+        if (soundHandOver_)
+            soundHandOver_(sound);
+        soundWorker_->Play(SoundOf(sound));
     } catch (...) {
         // A sound that cannot be played never stops the game.
     }
+}
+
+TDravexSound *TDravexBrikon::SoundOf(TGameSound sound) const {
+    switch (sound) {
+    case TGameSound::Block:
+        return blockSound_;
+    case TGameSound::Line:
+        return lineSound_;
+    case TGameSound::GameOver:
+        break;
+    }
+    return overSound_;
 }
 
 void TDravexBrikon::UpdateTimer() {
@@ -404,14 +427,29 @@ void TDravexBrikon::SettxtNext(const QString &text) {
     StoreAndPaint(txtNext_, text);
 }
 
+QString TDravexBrikon::sndBlock() const {
+    return blockSound_->FileName();
+}
+
 void TDravexBrikon::SetsndBlock(const QString &file) {
-    StoreAndPaint(sndBlock_, file);
+    blockSound_->SetFileName(file); // closes that sound if it is open
+    Paint();
+}
+
+QString TDravexBrikon::sndLine() const {
+    return lineSound_->FileName();
 }
 
 void TDravexBrikon::SetsndLine(const QString &file) {
-    StoreAndPaint(sndLine_, file);
+    lineSound_->SetFileName(file); // closes that sound if it is open
+    Paint();
+}
+
+QString TDravexBrikon::sndGameOver() const {
+    return overSound_->FileName();
 }
 
 void TDravexBrikon::SetsndGameOver(const QString &file) {
-    StoreAndPaint(sndGameOver_, file);
+    overSound_->SetFileName(file); // closes that sound if it is open
+    Paint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/NotifyEvent.h"
+#include "game/DravexPlaySnd.h"
 #include "game/Figure.h"
 #include "game/GameEnums.h"
 #include "game/GameField.h"
@@ -16,8 +17,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QPainter;
+class TDravexSound;
 class TDravexTimer;
 
 // The sounds a game hands over to be played.
@@ -100,9 +103,10 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QString txtPaused() const { return txtPaused_; }
     QString txtOver() const { return txtOver_; }
     QString txtNext() const { return txtNext_; }
-    QString sndBlock() const { return sndBlock_; }
-    QString sndLine() const { return sndLine_; }
-    QString sndGameOver() const { return sndGameOver_; }
+    // The file names of the three sound objects.
+    QString sndBlock() const;
+    QString sndLine() const;
+    QString sndGameOver() const;
     bool PlaySound() const { return playSound_; }
     TFigColorSet FigColorSet() const { return figColorSet_; }
     TNotifyEvent OnScore() const { return onScore_; }
@@ -138,8 +142,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void SetOnGameStart(TNotifyEvent handler) { onGameStart_ = std::move(handler); }
     void SetVisible(bool on) { setVisible(on); }
 
-    // Where the sounds of the game are handed over to be played; errors thrown there are
-    // ignored. Called only while PlaySound is on.
+    // Told of every sound handed over to the sound worker, just before it, so that tests can
+    // record them; an error thrown there is ignored and that sound is not played.
     void SetSoundHandOver(std::function<void(TGameSound)> handOver) {
         soundHandOver_ = std::move(handOver);
     }
@@ -178,6 +182,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     bool Land(); // false when the landing ended the game
     int RemoveFullRows();
     void HandOverSound(TGameSound sound);
+    TDravexSound *SoundOf(TGameSound sound) const;
     // A look setting: the same value does nothing at all.
     void StoreLook(bool &field, bool on, bool redrawsBlocks);
     // A write that repaints, even when the value does not change.
@@ -218,7 +223,6 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     int speed_ = 500;
     int linesDown_ = 0;
     QString txtScore_, txtStart_, txtPaused_, txtOver_, txtNext_;
-    QString sndBlock_, sndLine_, sndGameOver_;
     bool framedBlock_ = true;
     bool gradient_ = true;
     bool playSound_ = true;
@@ -227,6 +231,9 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     TNotifyEvent onScore_, onGameOver_, onGameStart_;
     TFont *font_;
     std::function<void(TGameSound)> soundHandOver_;
+    // The worker ends before the sounds it plays are destroyed.
+    std::unique_ptr<TDravexPlaySnd> soundWorker_;
+    TDravexSound *blockSound_, *lineSound_, *overSound_;
     TRandom random_ = TRandom::FromClock();
     QImage picture_;
     QImage screen_; // the picture as the screen takes it

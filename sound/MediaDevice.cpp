@@ -1,0 +1,209 @@
+#include "sound/MediaDevice.h"
+
+#include "sound/FlacComments.h"
+#include "sound/PlayTicket.h"
+#include "sound/WaveChunks.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
+
+namespace {
+
+// How long a waiting play may overrun its range before the device counts as stalled.
+constexpr std::chrono::milliseconds kStallMargin{2000};
+
+} // namespace
+
+TMediaDevice::TMediaDevice(TAudioOutput &output, QString alias)
+    : output_(output), alias_(std::move(alias)) {}
+
+TMediaError TMediaDevice::Open(const TOpenRequest &request, std::unique_ptr<TMediaDevice> &device,
+                               const TMediaCompletionPtr &completion) {
+    TMediaError error = TMediaError::None;
+    TAudioOutput *output = TAudioOutput::Get(error);
+    if (output == nullptr)
+        return error;
+    std::unique_ptr<TMediaDevice> opened(new TMediaDevice(*output, request.alias));
+    if (!request.deviceType.isEmpty()) {
+        if (request.deviceType.compare(QLatin1String("WaveAudio"), Qt::CaseInsensitive) != 0)
+            return TMediaError::DeviceTypeUnavailable;
+    } else {
+        error = opened->Decode(request.fileName);
+        if (error != TMediaError::None)
+            return error;
+    }
+    device = std::move(opened);
+    if (completion)
+        completion->Complete(TMediaOutcome::Successful);
+    return TMediaError::None;
+}
+
+TMediaError TMediaDevice::Decode(const QString &fileName) {
+    if (fileName.isEmpty())
+        return TMediaError::NoFileName;
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return TMediaError::FileNotFound;
+    if (!info.isFile())
+        return TMediaError::FileUnreadable;
+    if (info.size() == 0)
+        return TMediaError::FileEmpty;
+    if (info.size() > kMaxFileBytes)
+        return TMediaError::FileTooLarge;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return TMediaError::FileUnreadable;
+    QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return TMediaError::FileUnreadable;
+    if (!WaveChunksFit(bytes))
+        return TMediaError::NotASound;
+    DisarmFlacComments(bytes);
+
+    {
+        std::lock_guard decode(output_.DecodeMutex());
+        SDL_RWops *source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+        pcm_ = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    }
+    if (pcm_ == nullptr)
+        return TMediaError::NotASound;
+    frames_ = pcm_->alen / static_cast<std::uint64_t>(output_.FrameBytes());
+    channel_ = output_.AcquireChannel(this);
+    if (channel_ < 0)
+        return TMediaError::PlayFailed; // the destructor frees the sound
+    return TMediaError::None;
+}
+
+TMediaDevice::~TMediaDevice() {
+    if (channel_ >= 0) {
+        {
+            TAudioLock lock(output_);
+            HaltLocked(TMediaOutcome::Aborted);
+        }
+        output_.ReleaseChannel(channel_);
+    }
+    if (pcm_ != nullptr)
+        Mix_FreeChunk(pcm_);
+}
+
+std::uint32_t TMediaDevice::LengthMs() const {
+    return static_cast<std::uint32_t>(frames_ * 1000 / static_cast<unsigned>(output_.Frequency()));
+}
+
+std::uint64_t TMediaDevice::FramesAt(std::uint32_t ms) const {
+    if (ms >= LengthMs())
+        return frames_; // the end of the track, with the frames of its last part millisecond
+    return std::uint64_t{ms} * static_cast<unsigned>(output_.Frequency()) / 1000;
+}
+
+TMediaError TMediaDevice::TrackStart(std::uint32_t track, std::uint32_t &start) const {
+    if (track != 1)
+        return TMediaError::OutOfRange;
+    start = 0;
+    return TMediaError::None;
+}
+
+TMediaError TMediaDevice::Length(std::uint32_t track, std::uint32_t &ms) const {
+    if (track != 1)
+        return TMediaError::OutOfRange;
+    ms = LengthMs();
+    return TMediaError::None;
+}
+
+TMediaMode TMediaDevice::Mode() const {
+    TAudioLock lock(output_);
+    return playing_ ? TMediaMode::Playing : TMediaMode::Stopped;
+}
+
+TMediaError TMediaDevice::Seek(std::uint32_t to) {
+    if (to > LengthMs())
+        return TMediaError::OutOfRange;
+    TAudioLock lock(output_);
+    HaltLocked(TMediaOutcome::Aborted);
+    return TMediaError::None;
+}
+
+TMediaError TMediaDevice::Play(std::uint32_t from, std::uint32_t to, bool wait,
+                               const TMediaCompletionPtr &completion) {
+    if (from > to || to > LengthMs())
+        return TMediaError::OutOfRange;
+    auto ticket = std::make_shared<TPlayTicket>(completion);
+    const std::uint64_t begin = FramesAt(from), end = FramesAt(to);
+    {
+        TAudioLock lock(output_);
+        HaltLocked(TMediaOutcome::Superseded);
+        if (end > begin && channel_ < 0)
+            return TMediaError::PlayFailed; // closed
+        if (end > begin) {
+            const auto frameBytes = static_cast<std::uint64_t>(output_.FrameBytes());
+            range_.allocated = 0;
+            range_.abuf = pcm_->abuf + begin * frameBytes;
+            range_.alen = static_cast<Uint32>((end - begin) * frameBytes);
+            range_.volume = MIX_MAX_VOLUME;
+            ticket_ = ticket;
+            playing_ = true;
+            output_.PlayBegins();
+            if (Mix_PlayChannel(channel_, &range_, 0) < 0) {
+                playing_ = false;
+                ticket_.reset();
+                output_.PlayEnds();
+                return TMediaError::PlayFailed;
+            }
+        }
+    }
+    if (end == begin)
+        ticket->Finish(TMediaOutcome::Successful); // nothing to play is played at once
+    if (!wait)
+        return TMediaError::None;
+    const std::chrono::milliseconds length{to - from};
+    if (ticket->WaitFor(length + kStallMargin))
+        return TMediaError::None;
+    TAudioLock lock(output_);
+    if (ticket_ == ticket)
+        HaltLocked(TMediaOutcome::Failure);
+    return TMediaError::DeviceStalled;
+}
+
+TMediaError TMediaDevice::Stop(const TMediaCompletionPtr &completion) {
+    {
+        TAudioLock lock(output_);
+        HaltLocked(TMediaOutcome::Aborted);
+    }
+    if (completion)
+        completion->Complete(TMediaOutcome::Successful);
+    return TMediaError::None;
+}
+
+TMediaError TMediaDevice::Close(const TMediaCompletionPtr &completion) {
+    if (channel_ >= 0) {
+        {
+            TAudioLock lock(output_);
+            HaltLocked(TMediaOutcome::Aborted);
+        }
+        output_.ReleaseChannel(channel_);
+        channel_ = -1;
+    }
+    if (completion)
+        completion->Complete(TMediaOutcome::Successful);
+    return TMediaError::None;
+}
+
+void TMediaDevice::HaltLocked(TMediaOutcome reason) {
+    if (!playing_)
+        return;
+    haltReason_ = reason;
+    Mix_HaltChannel(channel_); // tells ChannelFinished at once, on this thread
+}
+
+void TMediaDevice::ChannelFinished() {
+    const TMediaOutcome outcome = haltReason_;
+    haltReason_ = TMediaOutcome::Successful;
+    playing_ = false;
+    std::shared_ptr<TPlayTicket> ticket = std::move(ticket_);
+    ticket_.reset();
+    output_.PlayEnds();
+    if (ticket)
+        ticket->Finish(outcome);
+}

@@ -1,0 +1,141 @@
+#include "tests/sound/SoundFiles.h"
+
+#include "game/DravexBrikon.h"
+#include "game/DravexPlaySnd.h"
+#include "sound/DravexSound.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sounds of known lengths and a worker, which ends before the sounds are destroyed.
+class PlaySndTest : public testing::Test {
+  protected:
+    PlaySndTest() {
+        shortSound.SetFileName(files.Tone("short.wav", 60));
+        longSound.SetFileName(files.Tone("long.wav", 400));
+        missing.SetFileName(files.Dir() + "/missing.mp3");
+    }
+
+    // Requests `sound` and waits until the worker sleeps again; the milliseconds that took.
+    qint64 PlayToEnd(TDravexSound &sound) {
+        QElapsedTimer clock;
+        clock.start();
+        worker->Play(&sound);
+        EXPECT_TRUE(worker->WaitUntilAsleep(5s));
+        return clock.elapsed();
+    }
+
+    TSoundFiles files;
+    TDravexSound shortSound, longSound, missing;
+    std::unique_ptr<TDravexPlaySnd> worker = std::make_unique<TDravexPlaySnd>();
+};
+
+TEST_F(PlaySndTest, TheFirstRequestOpensAndPlaysToTheEnd) {
+    EXPECT_GE(PlayToEnd(longSound), 250);
+    EXPECT_TRUE(longSound.Opened());
+    EXPECT_TRUE(longSound.Wait());
+}
+
+TEST_F(PlaySndTest, TheSameSoundAgainPlaysWithoutReopening) {
+    PlayToEnd(longSound);
+    const QString alias = longSound.Alias();
+    EXPECT_GE(PlayToEnd(longSound), 250);
+    EXPECT_EQ(longSound.Alias(), alias);
+}
+
+TEST_F(PlaySndTest, ADifferentSoundClosesThePreviousFirst) {
+    PlayToEnd(shortSound);
+    PlayToEnd(longSound);
+    EXPECT_FALSE(shortSound.Opened());
+    EXPECT_TRUE(longSound.Opened());
+}
+
+TEST_F(PlaySndTest, ARequestWhilePlayingIsDropped) {
+    worker->Play(&longSound);
+    std::this_thread::sleep_for(100ms); // the long sound is playing
+    worker->Play(&shortSound);
+    worker->Play(&missing);
+    worker->Play(&shortSound);
+    ASSERT_TRUE(worker->WaitUntilAsleep(5s));
+    EXPECT_FALSE(shortSound.Opened());
+    EXPECT_TRUE(longSound.Opened()); // not woken since, so still open
+
+    PlayToEnd(shortSound);
+    EXPECT_TRUE(shortSound.Opened());
+    EXPECT_FALSE(longSound.Opened());
+}
+
+TEST_F(PlaySndTest, AMissingFileIsSilentAndOthersStillPlay) {
+    PlayToEnd(missing);
+    EXPECT_FALSE(missing.Opened());
+    EXPECT_GE(PlayToEnd(longSound), 250);
+    EXPECT_TRUE(longSound.Opened());
+}
+
+TEST_F(PlaySndTest, DestructionWaitsForAPlayingSoundOnly) {
+    struct Case {
+        const char *when;
+        int requestsBefore; // 0: none; 1: one still playing; 2: one played to its end
+        qint64 minMs, maxMs;
+    };
+    for (const Case &c : {Case{"before any request", 0, 0, 300},
+                          Case{"while a sound plays", 1, 200, 5000},
+                          Case{"while asleep", 2, 0, 300}}) {
+        SCOPED_TRACE(c.when);
+        auto worker = std::make_unique<TDravexPlaySnd>();
+        if (c.requestsBefore > 0) {
+            worker->Play(&longSound);
+            if (c.requestsBefore == 2)
+                ASSERT_TRUE(worker->WaitUntilAsleep(5s));
+            else
+                std::this_thread::sleep_for(50ms);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        worker.reset();
+        EXPECT_GE(clock.elapsed(), c.minMs);
+        EXPECT_LE(clock.elapsed(), c.maxMs);
+        EXPECT_FALSE(longSound.Opened()); // the ending worker closes its sound
+    }
+}
+
+// The control's own sounds: its file name properties, and a destruction that waits only for a
+// sound under way.
+TEST(GameSounds, FileNamesAndDestructionOrder) {
+    TSoundFiles files;
+    struct Case {
+        const char *when;
+        bool sleepFirst;
+        qint64 minMs, maxMs;
+    };
+    for (const Case &c : {Case{"while the game-over sound plays", false, 200, 5000},
+                          Case{"after it has ended", true, 0, 300}}) {
+        SCOPED_TRACE(c.when);
+        QWidget window;
+        auto *kt = new TDravexBrikon(&window);
+        kt->SetSpeed(60 * 60 * 1000);
+        const QString over = files.Tone("over.wav", 400);
+        kt->SetsndGameOver(over);
+        EXPECT_EQ(kt->sndGameOver(), over);
+        EXPECT_EQ(kt->sndBlock(), QString());
+        kt->NewGame();
+        kt->GameOver();
+        std::this_thread::sleep_for(c.sleepFirst ? 700ms : 50ms);
+        QElapsedTimer clock;
+        clock.start();
+        delete kt;
+        EXPECT_GE(clock.elapsed(), c.minMs);
+        EXPECT_LE(clock.elapsed(), c.maxMs);
+    }
+}
+
+} // namespace
