@@ -1,7 +1,10 @@
-#include "app/GameWindow.h"
+#include "app/AppTitle.h"
+#include "app/GameForm.h"
+#include "app/TerminationSignals.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>
+#include <QDialog>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,19 +21,36 @@ bool HasDisplay() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// A signal closes the window the normal way, so the settings are saved; open boxes are
+// cancelled first, as a name query would otherwise hold the step that asked for it.
+void CloseForSignal(TGameForm &form) {
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (QApplication::activeModalWidget() == modal)
+            break; // it would not go
+    }
+    form.close();
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     if (!HasDisplay()) {
-        std::fprintf(stderr, "DravexBrikon: no display; start it under a virtual display, "
+        std::fprintf(stderr, "DravexBrikon3: no display; start it under a virtual display, "
                              "for example: xvfb-run -a scripts/run\n");
         return 1;
     }
+    TTerminationSignals endSignals;
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Dravex Brikon");
-    QApplication::setApplicationDisplayName("Dravex Brikon");
+    QApplication::setApplicationName(AppTitle());
     RegisterFontFaces();
-    TGameWindow window;
-    window.show();
+    TGameForm form;
+    if (form.Closed())
+        return 1; // the settings file could not be read; it is gone, and the next start is fresh
+    endSignals.Watch([&form] { CloseForSignal(form); });
+    form.show();
     return QApplication::exec();
 }

@@ -14,6 +14,18 @@ const TIdent &IdentIn(const TStreamValue &value) {
     throw Exception(QStringLiteral("Invalid property value"));
 }
 
+// A child of the holder, or, for a holder that lists its own components, any descendant.
+bool IsOwnedBy(const QObject *object, const QObject *holder) {
+    if (object->parent() == holder)
+        return true;
+    if (holder->metaObject()->indexOfClassInfo("Components") < 0)
+        return false;
+    for (const QObject *p = object->parent(); p != nullptr; p = p->parent())
+        if (p == holder)
+            return true;
+    return false;
+}
+
 Exception NoSuchProperty() {
     return Exception(QStringLiteral("Property does not exist"));
 }
@@ -64,7 +76,8 @@ QObject *TComponentReader::CreateComponent(QObject *holder, const QByteArray &cl
     if (create == nullptr)
         throw Exception(QStringLiteral("Class %1 not found").arg(QString::fromUtf8(className)));
     QObject *component = (*create)(holder);
-    if (component != nullptr && component->parent() == holder &&
+    // Owned through the holder, so a failed read frees it.
+    if (component != nullptr && IsOwnedBy(component, holder) &&
         className == component->metaObject()->className())
         return component;
     if (component != nullptr && component->parent() == nullptr)

@@ -1,5 +1,6 @@
 #include "app/settings/ComponentWriter.h"
 
+#include "app/settings/ComponentList.h"
 #include "app/settings/ComponentName.h"
 #include "app/settings/PropertyCodec.h"
 #include "app/settings/StreamLimits.h"
@@ -25,22 +26,9 @@ QByteArray TComponentWriter::Write() {
     return out_.Bytes();
 }
 
-// The registered children of `holder` in child order, less the objects its properties contain.
-QList<QObject *> TComponentWriter::ComponentsOf(QObject *holder) const {
-    QSet<const QObject *> contained;
-    for (const TPublishedProperty &p : PublishedProperties(holder->metaObject()))
-        if (p.kind == TPropertyKind::Contained)
-            contained.insert(ObjectIn(holder, p));
-    QList<QObject *> result;
-    for (QObject *child : holder->children())
-        if (classes_.Contains(child->metaObject()->className()) && !contained.contains(child))
-            result.append(child);
-    return result;
-}
-
 // References may only name what the file holds, and names must tell components apart.
 void TComponentWriter::CollectComponents(QObject *holder, int depth, QSet<QByteArray> &names) {
-    for (QObject *component : ComponentsOf(holder)) {
+    for (QObject *component : ComponentsOf(holder, classes_)) {
         if (depth > kMaxComponentDepth)
             throw Exception(QStringLiteral("Components nested too deeply"));
         QByteArray name = component->objectName().toUtf8();
@@ -60,7 +48,7 @@ void TComponentWriter::WriteObject(QObject *object) {
     out_.WriteShortString(object->objectName().toUtf8());
     WriteProperties(object, QByteArray(), 0);
     out_.WriteEnd();
-    for (QObject *component : ComponentsOf(object))
+    for (QObject *component : ComponentsOf(object, classes_))
         WriteObject(component);
     out_.WriteEnd();
 }

@@ -23,7 +23,6 @@ class TComponentWriter {
     QByteArray Write();
 
   private:
-    QList<QObject *> ComponentsOf(QObject *holder) const;
     void CollectComponents(QObject *holder, int depth, QSet<QByteArray> &names);
     void WriteObject(QObject *object);
     void WriteProperties(QObject *object, const QByteArray &prefix, int depth);

@@ -41,11 +41,15 @@
 //
 // Components. The components of an object are its direct children, in child order, whose exact
 // class name is registered in the TComponentClasses given to writer and reader, less the objects
-// its contained-object properties point to. Each is written after its holder's properties and is
-// read back by the registered creator with the holder as its QObject parent: a menu item's
-// sub-items stay its children, and the window owns everything it holds through Qt's parent chain
-// (deleting the window deletes them all, also after a failed read). A creator must return an
-// object of exactly that class whose parent is the holder. Nesting is limited to 32 levels.
+// its contained-object properties point to. A holder whose class declares
+// Q_CLASSINFO("Components", "<Method>") names them itself instead, in order, through a
+// Q_INVOKABLE `QObjectList <Method>() const` (a window whose controls sit in a client area below
+// its menu bar). Each is written after its holder's properties and is read back by the registered
+// creator, which gets the holder: a menu item's sub-items stay its children, and the window owns
+// everything it holds through Qt's parent chain (deleting the window deletes them all, also after
+// a failed read). A creator must return an object of exactly that class whose parent is the
+// holder, or, for a holder that names its components, one that has the holder among its
+// ancestors and that the holder names. Nesting is limited to 32 levels.
 //
 // Names. The window takes the stream's window name. A component read from the file takes its
 // stored name and, when the window declares a field of that name (a writable, STORED false

@@ -1,0 +1,33 @@
+#include "app/GameFormClasses.h"
+
+#include "app/Action.h"
+#include "app/ClientArea.h"
+#include "app/GameForm.h"
+#include "app/MenuItem.h"
+#include "game/DravexBrikon.h"
+
+namespace {
+
+// A creator that builds T only inside a holder of one of the classes `Holders`.
+template <class T, class... Holders> TComponentClasses::Creator Inside() {
+    return [](QObject *holder) -> QObject * {
+        if (holder == nullptr || !(qobject_cast<Holders *>(holder) || ...))
+            return nullptr;
+        return new T(holder);
+    };
+}
+
+} // namespace
+
+TComponentClasses GameFormClasses() {
+    TComponentClasses classes;
+    classes.Add("TDravexBrikon", [](QObject *holder) -> QObject * {
+        auto *form = qobject_cast<TGameForm *>(holder);
+        return form == nullptr ? nullptr : new TDravexBrikon(form->ClientArea());
+    });
+    classes.Add("TMainMenu", Inside<TMainMenu, TGameForm>());
+    classes.Add("TMenuItem", Inside<TMenuItem, TMainMenu, TMenuItem>());
+    classes.Add("TActionList", Inside<TActionList, TGameForm>());
+    classes.Add("TAction", Inside<TAction, TActionList>());
+    return classes;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class TGameScores;
+
+// The listing of the best scores: the heading "Top10 players:" and CR LF, then for each entry
+// CR LF, TAB, its place, ".", TAB, name, TAB, TAB, score, TAB.
+QString ListingText(const TGameScores &scores);
+
+// Four lines joined by CR LF: name and version, where the game lives, an empty line, the makers.
+QString AboutText();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// The boxes as the player sees them: QMessageBox and QInputDialog.
+class TQtDialogs : public TDialogs {
+  public:
+    static constexpr int kMaxQueryLength = 255;
+
+    // The boxes are centred over `window` while it shows, otherwise on the screen.
+    explicit TQtDialogs(QWidget *window = nullptr) : window_(window) {}
+
+    void ShowMessage(const QString &text) override;
+    std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
+                                      const QString &proposed) override;
+
+  private:
+    QWidget *Parent() const;
+
+    QPointer<QWidget> window_;
+};

@@ -1,0 +1,190 @@
+// Playing through the window: keys, the two actions, the end of a game with its name query,
+// the score file and the listing.
+
+#include "WindowFixture.h"
+
+#include "app/GameTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString kScores = TGameForm::kScoreFile;
+const QString kListingOfAlice = QStringLiteral("Top10 players:\r\n\r\n\t1.\tAlice\t\t80\t");
+
+class WindowPlay : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form = Open();
+    }
+
+    void StartGame() {
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        ASSERT_EQ(form->kt->State(), gsRunning);
+        Idle();
+    }
+
+    // Ends the running game with "Finish Game" at the given score.
+    void FinishAt(int score) {
+        form->kt->SetGameScore(score);
+        Click("File/Finish Game");
+        ASSERT_EQ(form->kt->State(), gsOver);
+    }
+
+    bool ActionsEnabled() const {
+        return form->acPause->Enabled() && form->acEnd->Enabled() &&
+               MenuAction("Settings/Pause")->isEnabled() &&
+               MenuAction("File/Finish Game")->isEnabled();
+    }
+    bool ActionsDisabled() const {
+        return !form->acPause->Enabled() && !form->acEnd->Enabled() &&
+               !MenuAction("Settings/Pause")->isEnabled() &&
+               !MenuAction("File/Finish Game")->isEnabled();
+    }
+};
+
+TEST_F(WindowPlay, F2StartsAGameAndTheArrowKeysMoveTheShape) {
+    StartGame();
+    ASSERT_TRUE(form->kt->Current().Active);
+    EXPECT_TRUE(form->kt->hasFocus());
+    const int x = form->kt->Current().X;
+    QTest::keyClick(form->kt, Qt::Key_Left);
+    EXPECT_EQ(form->kt->Current().X, x - 1);
+    QTest::keyClick(form->kt, Qt::Key_Right);
+    QTest::keyClick(form->kt, Qt::Key_Right);
+    EXPECT_EQ(form->kt->Current().X, x + 1);
+    QTest::keyClick(form->kt, Qt::Key_Space);
+    EXPECT_EQ(form->kt->State(), gsPaused);
+    QTest::qWait(100); // a press right after a release would be taken as a held key's repeat
+    QTest::keyClick(form->kt, Qt::Key_Space);
+    EXPECT_EQ(form->kt->State(), gsRunning);
+}
+
+TEST_F(WindowPlay, PauseAndFinishWorkOnlyWhileAGameIsOn) {
+    Idle();
+    EXPECT_TRUE(ActionsDisabled()) << "before the first game";
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    Click("File/Finish Game");
+    EXPECT_EQ(form->kt->State(), gsIdle);
+
+    StartGame();
+    EXPECT_TRUE(ActionsEnabled());
+    Click("Settings/Pause");
+    EXPECT_EQ(form->kt->State(), gsPaused);
+    Idle();
+    EXPECT_TRUE(ActionsEnabled()) << "paused";
+    Click("Settings/Pause");
+    EXPECT_EQ(form->kt->State(), gsRunning);
+
+    // Space reaches the action only when the control passes it on: between a landing and the
+    // next step.
+    form->kt->Current().Active = false;
+    QTest::keyClick(form->kt, Qt::Key_Space);
+    EXPECT_EQ(form->kt->State(), gsPaused);
+    Click("Settings/Pause");
+
+    FinishAt(0); // the query is cancelled
+    Idle();
+    EXPECT_TRUE(ActionsDisabled()) << "after the end of a game";
+}
+
+TEST_F(WindowPlay, AnActionUpdatesRightBeforeItRuns) {
+    StartGame();
+    form->kt->GameOver(); // ended, and the application has not been idle since
+    EXPECT_TRUE(form->acEnd->Enabled());
+    log->queries.clear();
+    form->kt->NewGame();
+    form->kt->GameOver();
+    const int queries = log->queries.size();
+    Click("File/Finish Game");
+    EXPECT_EQ(log->queries.size(), queries) << "the update disabled it; nothing ran";
+    EXPECT_FALSE(form->acEnd->Enabled());
+}
+
+TEST_F(WindowPlay, AQualifyingScoreAsksForTheNameSavesItAndShowsTheListing) {
+    StartGame();
+    log->answers = {QStringLiteral("Alice")};
+    FinishAt(80);
+    EXPECT_EQ(log->queries,
+              QStringList{QStringLiteral("Game Over!|Enter your name (7 chars):|Player")});
+    EXPECT_EQ(ReadFile(kScores), QByteArray("Alice\t80\r\n"));
+    EXPECT_EQ(log->messages, QStringList{kListingOfAlice});
+}
+
+TEST_F(WindowPlay, TheNameIsTheFirstSevenCharactersOfWhatWasTyped) {
+    const struct {
+        const char *typed;
+        QByteArray stored;
+    } cases[] = {{"Alexander Bell", "Alexand"}, {"", ""}, {"Bo", "Bo"}, {"1234567", "1234567"}};
+    int score = 1000;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        StartGame();
+        log->answers = {QString::fromUtf8(c.typed)};
+        FinishAt(--score);
+        EXPECT_TRUE(ReadFile(kScores).contains(c.stored + '\t' + QByteArray::number(score) +
+                                               "\r\n"));
+    }
+}
+
+TEST_F(WindowPlay, ACancelledQueryOrAScoreThatDoesNotQualifyChangesNothing) {
+    StartGame();
+    FinishAt(80); // no answer: cancelled
+    EXPECT_EQ(log->queries.size(), 1);
+    EXPECT_TRUE(log->messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(kScores));
+
+    QByteArray full;
+    for (int i = 0; i < 10; ++i)
+        full += "Best\t100\r\n";
+    WriteFile(kScores, full);
+    Restart();
+    log->queries.clear();
+    StartGame();
+    FinishAt(100); // a tie with the last entry does not qualify
+    EXPECT_TRUE(log->queries.isEmpty());
+    EXPECT_TRUE(log->messages.isEmpty());
+    EXPECT_EQ(ReadFile(kScores), full);
+}
+
+TEST_F(WindowPlay, AScoreFileThatCannotBeWrittenIsToldAndTheEntryKept) {
+    ASSERT_TRUE(QDir().mkdir(kScores));
+    StartGame();
+    log->answers = {QStringLiteral("Alice")};
+    FinishAt(80);
+    ASSERT_EQ(log->messages.size(), 1) << "no listing after a failed save";
+    EXPECT_TRUE(log->messages[0].contains(kScores));
+
+    ASSERT_TRUE(QDir().rmdir(kScores));
+    StartGame();
+    log->answers = {QStringLiteral("Bob")};
+    FinishAt(50);
+    EXPECT_EQ(ReadFile(kScores), QByteArray("Alice\t80\r\nBob\t50\r\n"));
+}
+
+TEST_F(WindowPlay, TheListingAndAboutComeWithTheirKeys) {
+    QTest::keyClick(form.get(), Qt::Key_F12);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_EQ(log->messages, (QStringList{QStringLiteral("Top10 players:\r\n"), AboutText()}));
+}
+
+TEST_F(WindowPlay, ScoresFromTheFileAreListedAndAnUnreadableOneGivesAnEmptyTable) {
+    WriteFile(kScores, "Carol\t300\r\nDave\t20\r\n");
+    Restart();
+    Click("File/Top10 players");
+    EXPECT_EQ(log->messages.last(),
+              QStringLiteral("Top10 players:\r\n\r\n\t1.\tCarol\t\t300\t\r\n\t2.\tDave\t\t20\t"));
+
+    QFile::remove(kScores);
+    ASSERT_TRUE(QDir().mkdir(kScores));
+    log->messages.clear();
+    Restart();
+    EXPECT_TRUE(log->messages.isEmpty()) << "no message at start";
+    Click("File/Top10 players");
+    EXPECT_EQ(log->messages, QStringList{QStringLiteral("Top10 players:\r\n")});
+}
+
+} // namespace

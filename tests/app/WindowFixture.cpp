@@ -1,0 +1,93 @@
+#include "WindowFixture.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTimer>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+std::optional<QString> TFakeDialogs::InputQuery(const QString &caption, const QString &prompt,
+                                                const QString &proposed) {
+    log_->queries.append(caption + '|' + prompt + '|' + proposed);
+    if (log_->answers.empty())
+        return std::nullopt;
+    const bool cancelled = !log_->answers.front().has_value();
+    QString text = cancelled ? QString() : *log_->answers.front();
+    log_->answers.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return text;
+}
+
+void WindowTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    previousDir_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+}
+
+void WindowTest::TearDown() {
+    form.reset();
+    QDir::setCurrent(previousDir_);
+}
+
+std::unique_ptr<TGameForm> WindowTest::Open() {
+    auto opened = std::make_unique<TGameForm>(std::make_unique<TFakeDialogs>(log));
+    if (!opened->Closed()) {
+        opened->show();
+        opened->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(opened.get()));
+    }
+    return opened;
+}
+
+void WindowTest::Restart() {
+    ASSERT_TRUE(form->close());
+    form = Open();
+}
+
+QAction *WindowTest::MenuAction(const QString &path) const {
+    QList<QAction *> actions = form->menuBar()->actions();
+    QAction *found = nullptr;
+    for (const QString &caption : path.split('/')) {
+        found = nullptr;
+        for (QAction *action : actions)
+            if (action->text() == caption)
+                found = action;
+        if (found == nullptr)
+            return nullptr;
+        actions = found->menu() ? found->menu()->actions() : QList<QAction *>();
+    }
+    return found;
+}
+
+void WindowTest::Click(const QString &path) const {
+    QAction *action = MenuAction(path);
+    ASSERT_NE(action, nullptr) << path.toStdString();
+    action->trigger();
+}
+
+// qWait never lets the event loop block, so it would never be idle.
+void WindowTest::Idle() {
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+QByteArray WindowTest::ReadFile(const QString &name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WindowTest::WriteFile(const QString &name, const QByteArray &bytes) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// SDL keeps a few allocations of its audio start-up for the life of the process, once the
+// control's first sound opens the output; they are SDL's, not the window's.
+extern "C" const char *__lsan_default_suppressions() {
+    return "leak:libSDL2\n";
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The real window, offscreen, in a temporary working directory of its own, with its boxes
+// answered by the test.
+
+#include "app/Dialogs.h"
+#include "app/GameForm.h"
+
+#include <QAction>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+// What the window showed and asked, and the answers it gets to its name queries.
+struct TDialogLog {
+    QStringList messages;
+    QStringList queries; // "caption|prompt|proposed"
+    std::deque<std::optional<QString>> answers; // none left: the query is cancelled
+};
+
+class TFakeDialogs : public TDialogs {
+  public:
+    explicit TFakeDialogs(std::shared_ptr<TDialogLog> log) : log_(std::move(log)) {}
+
+    void ShowMessage(const QString &text) override { log_->messages.append(text); }
+    std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
+                                      const QString &proposed) override;
+
+  private:
+    std::shared_ptr<TDialogLog> log_;
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the window as the program does and shows it, unless creating it closed it.
+    std::unique_ptr<TGameForm> Open();
+    // Closes the window (as the close button does) and opens a new one.
+    void Restart();
+
+    // The Qt action of a menu path such as "Settings/Speed/0.25", as the menu bar shows it.
+    QAction *MenuAction(const QString &path) const;
+    void Click(const QString &path) const;
+    // Lets the application become idle, so that the actions update.
+    static void Idle();
+
+    static QByteArray ReadFile(const QString &name);
+    static void WriteFile(const QString &name, const QByteArray &bytes);
+
+    std::shared_ptr<TDialogLog> log = std::make_shared<TDialogLog>();
+    std::unique_ptr<TGameForm> form;
+
+  private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+};
