@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# installed_files_test.sh STAGED: the staged install holds exactly the game's files, in Debian's
+# places, and the desktop entry, metainfo and icons name each other and the launcher.
+set -euo pipefail
+staged="$1"
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+sizes=(16 22 24 32 48 64 128 256)
+# path, then x for a program or f for a plain file
+expected=(
+    "usr/games/dravex-brikon x"
+    "usr/lib/games/dravex-brikon/DravexBrikon3 x"
+    "usr/share/games/dravex-brikon/sndBlock.mp3 f"
+    "usr/share/games/dravex-brikon/sndLine.mp3 f"
+    "usr/share/games/dravex-brikon/sndOver.mp3 f"
+    "usr/share/applications/dravex-brikon.desktop f"
+    "usr/share/metainfo/dravex-brikon.metainfo.xml f"
+    "usr/share/icons/hicolor/scalable/apps/dravex-brikon.svg f"
+)
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/dravex-brikon.png f")
+done
+
+for entry in "${expected[@]}"; do
+    read -r path kind <<<"$entry"
+    if [ ! -f "$staged/$path" ]; then
+        fail "$path is not installed"
+    elif [ "$kind" = x ] && [ ! -x "$staged/$path" ]; then
+        fail "$path is not executable"
+    elif [ "$kind" = f ] && [ -x "$staged/$path" ]; then
+        fail "$path is executable"
+    fi
+done
+
+# Nothing else: no library, header or test program slips into the package.
+extra=$(comm -13 <(printf '%s\n' "${expected[@]%% *}" | sort) \
+    <(cd "$staged" && find . ! -type d | sed 's|^\./||' | sort))
+[ -z "$extra" ] || fail "installed but not expected: $extra"
+
+# A PNG's width and height are big-endian words at bytes 16 and 20.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }'; }
+for size in "${sizes[@]}"; do
+    png="$staged/usr/share/icons/hicolor/${size}x${size}/apps/dravex-brikon.png"
+    [ -f "$png" ] || continue
+    actual=$(png_size "$png")
+    [ "$actual" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $actual"
+done
+
+entry="$staged/usr/share/applications/dravex-brikon.desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = /usr/games/dravex-brikon ] || fail "the desktop entry starts '$exec_line', not the launcher"
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
+[ "$icon_name" = dravex-brikon ] || fail "the desktop entry shows icon '$icon_name'"
+grep -q '^Categories=.*\bGame;' "$entry" || fail "the desktop entry is not in the Game category"
+
+metainfo="$staged/usr/share/metainfo/dravex-brikon.metainfo.xml"
+grep -q '<launchable type="desktop-id">dravex-brikon.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo does not launch dravex-brikon.desktop"
+grep -q "<binary>dravex-brikon</binary>" "$metainfo" || fail "the metainfo does not provide the launcher"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all installed files in place"
