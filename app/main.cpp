@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,9 @@ int main(int argc, char **argv) {
     TTerminationSignals endSignals;
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle());
+    // Lets docks match the window to the installed desktop entry, and take its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dravex-brikon"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("dravex-brikon")));
     RegisterFontFaces();
     TGameForm form;
     if (form.Closed())

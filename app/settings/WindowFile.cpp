@@ -35,7 +35,9 @@ void SaveWindowFile(const QString &fileName, QObject *window, const TComponentCl
     if (!file.open(QIODevice::WriteOnly))
         throw Exception(QStringLiteral("Cannot create file \"%1\". %2")
                             .arg(FullPath(fileName), file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Flushed before commit(): Qt 6.4's commit() misses an error of that last flush (a full
+    // disk) and would rename a cut-off file over the old settings.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Exception(QStringLiteral("Stream write error"));
 }
 

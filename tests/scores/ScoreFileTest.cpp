@@ -1,4 +1,5 @@
 #include "ScoreTestSupport.h"
+#include "support/FileSizeLimit.h"
 
 #include "common/Exception.h"
 #include "scores/GameScores.h"
@@ -251,29 +252,6 @@ TEST_F(ScoreFiles, FailedLoadThrowsAndLeavesTheTableEmpty) {
         EXPECT_EQ(table.Count(), 0) << c.what;
     }
 }
-
-// Holds the size of files this process may write to `bytes`, as a full disk would; writes past
-// it fail (with SIGXFSZ ignored) even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 class FailedSave : public ScoreFiles {
   protected:
