@@ -1,7 +1,10 @@
 #include "MemoryInUse.h"
 
+#include <cstddef>
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime; gcc ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 long long MemoryInUse() {
     return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
