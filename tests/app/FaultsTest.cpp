@@ -66,14 +66,16 @@ TEST_F(WindowTest, SoundsThatVanishOrTurnToGarbageMidGameLeaveTheGameRunning) {
     QFile::remove("sndBlock.mp3");
     WriteFile("sndLine.mp3", QByteArray(5000, '\x5A'));
     WriteFile("sndOver.mp3", QByteArray());
-    playUntil(60);
+    const long long broken = kt->StepCount();
+    if (kt->State() != gsRunning) // the first game may already be over
+        QTest::keyClick(kt, Qt::Key_F2);
     // Moving the shape keeps it alive long enough for the sounds to be asked for again.
     for (int i = 0; i < 100000 && kt->State() == gsRunning; ++i) {
         QTest::keyClick(kt, Qt::Key_Left);
         QTest::qWait(1);
     }
     EXPECT_EQ(kt->State(), gsOver) << "the game ran to its end";
-    EXPECT_GT(kt->StepCount(), 100);
+    EXPECT_GE(kt->StepCount() - broken, 20) << "steps went on after the sounds broke";
 }
 
 } // namespace
