@@ -85,9 +85,3 @@ void WindowTest::WriteFile(const QString &name, const QByteArray &bytes) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// SDL keeps a few allocations of its audio start-up for the life of the process, once the
-// control's first sound opens the output; they are SDL's, not the window's.
-extern "C" const char *__lsan_default_suppressions() {
-    return "leak:libSDL2\n";
-}
