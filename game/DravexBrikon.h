@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/NotifyEvent.h"
+#include "game/BlockCache.h"
 #include "game/DravexPlaySnd.h"
 #include "game/Figure.h"
 #include "game/GameEnums.h"
@@ -204,8 +205,12 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
 
     void BackgroundChanged();
     void RebuildBackground();
-    void Compose(QImage &picture) const;
-    void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top) const;
+    void Compose(QImage &picture);
+    void ComposeBoard(QImage &picture, bool inGame);
+    const QImage &BoardLayer();
+    void DrawCells(QImage &picture, int first, int last) const;
+    void ComposeTexts(QImage &picture, bool inGame);
+    void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
     void DrawText(QPainter &painter, QPoint topLeft, const QString &text) const;
     void BeginText(QPainter &painter, QImage &picture) const;
     void UpdateTextFont();
@@ -213,6 +218,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     TGradient *background_;
     TColor separator_ = clGray;
     QImage backgroundImage_;
+    QImage pathBackground_; // the background lightened as under the falling shape's path
+    int backgroundSerial_ = 0;
     TDravexTimer *timer_;
     TGameField field_{*this};
     TGameState state_ = gsIdle;
@@ -237,6 +244,14 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     std::unique_ptr<TDravexPlaySnd> soundWorker_;
     TDravexSound *blockSound_, *lineSound_, *overSound_;
     TRandom random_ = TRandom::FromClock();
+    struct TLayerKey {
+        unsigned long long FieldRevision;
+        int BackgroundSerial, BlockSize, Columns, Rows;
+        bool operator==(const TLayerKey &) const = default;
+    };
+    QImage boardLayer_;
+    TLayerKey boardLayerKey_{};
+    TBlockCache blockCache_;
     QImage picture_;
     QImage screen_; // the picture as the screen takes it
     bool screenCurrent_ = false;

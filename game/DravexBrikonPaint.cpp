@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 void TDravexBrikon::Paint() {
     ++paintCount_;
     Compose(picture_);
@@ -56,37 +58,74 @@ void TDravexBrikon::RebuildBackground() {
     if (backgroundImage_.size() != size())
         backgroundImage_ = QImage(size(), QImage::Format_BGR888);
     background_->Draw(backgroundImage_, rect());
+    // The falling shape's path, lightened, is cut from this at every paint.
+    pathBackground_ = backgroundImage_.copy();
+    ShiftRectColors(pathBackground_, pathBackground_.rect(), 3);
+    ++backgroundSerial_;
 }
 
-void TDravexBrikon::Compose(QImage &picture) const {
-    const int b = blockSize_;
+void TDravexBrikon::Compose(QImage &picture) {
     if (picture.size() != size() || picture.format() != QImage::Format_BGR888)
         picture = QImage(size(), QImage::Format_BGR888);
     if (picture.isNull())
         return;
-    if (backgroundImage_.size() == picture.size())
-        CopyImage24(picture, {0, 0}, backgroundImage_);
-    else
-        FillRect24(picture, picture.rect(), clBlack); // before the first size message
-
-    if (highlightPath_ && current_.Active) {
-        const int left = current_.X * b;
-        const int right = (current_.X + FigureWidth(current_.Cells)) * b;
-        ShiftRectColors(picture, QRect(left, 0, right - left, height()), 3);
-    }
-
     const bool inGame = state_ == gsRunning || state_ == gsPaused;
-    if (inGame) {
-        for (int c = 0; c < width_; ++c)
-            for (int r = 0; r < height_; ++r) {
-                const TFieldCell &cell = field_.GetCell(c, r);
-                if (cell.Filled)
-                    CopyImage24(picture, {c * b, r * b}, cell.Image);
-            }
-        if (current_.Active)
-            DrawShapeBlocks(picture, current_, current_.X * b, current_.Y * b);
-    }
+    ComposeBoard(picture, inGame);
+    if (inGame && current_.Active)
+        DrawShapeBlocks(picture, current_, current_.X * blockSize_, current_.Y * blockSize_);
+    ComposeTexts(picture, inGame);
+}
 
+// The background, the falling shape's path lightened on it, and the settled blocks.
+void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame) {
+    const int b = blockSize_;
+    const int pathLeft = current_.X;
+    const int pathRight = current_.X + FigureWidth(current_.Cells);
+    const bool path = highlightPath_ && current_.Active;
+    const QRect pathRect(pathLeft * b, 0, (pathRight - pathLeft) * b, height());
+
+    if (backgroundImage_.size() != picture.size()) { // before the first size message
+        FillRect24(picture, picture.rect(), clBlack);
+        if (path)
+            ShiftRectColors(picture, pathRect, 3);
+        if (inGame)
+            DrawCells(picture, 0, width_);
+        return;
+    }
+    CopyImage24(picture, {0, 0}, inGame ? BoardLayer() : backgroundImage_);
+    if (!path)
+        return;
+    CopyRect24(picture, pathBackground_, pathRect);
+    if (inGame)
+        DrawCells(picture, pathLeft, pathRight);
+}
+
+// The background with the settled blocks on it, redrawn only when either has changed: between
+// two landings only the falling shape moves.
+const QImage &TDravexBrikon::BoardLayer() {
+    const TLayerKey key{field_.Revision(), backgroundSerial_, blockSize_, width_, height_};
+    if (key != boardLayerKey_ || boardLayer_.size() != backgroundImage_.size()) {
+        if (boardLayer_.size() != backgroundImage_.size())
+            boardLayer_ = QImage(backgroundImage_.size(), QImage::Format_BGR888);
+        CopyImage24(boardLayer_, {0, 0}, backgroundImage_);
+        DrawCells(boardLayer_, 0, width_);
+        boardLayerKey_ = key;
+    }
+    return boardLayer_;
+}
+
+// The settled blocks of the columns first..last-1 that lie on the board.
+void TDravexBrikon::DrawCells(QImage &picture, int first, int last) const {
+    const int b = blockSize_;
+    for (int c = std::max(first, 0); c < std::min(last, width_); ++c)
+        for (int r = 0; r < height_; ++r) {
+            const TFieldCell &cell = field_.GetCell(c, r);
+            if (cell.Filled)
+                CopyImage24(picture, {c * b, r * b}, cell.Image);
+        }
+}
+
+void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
     QPainter text;
     BeginText(text, picture);
     if (!txtScore_.isEmpty())
@@ -114,7 +153,7 @@ void TDravexBrikon::Compose(QImage &picture) const {
 
     if (!inGame)
         return;
-    const int separatorX = width_ * b;
+    const int separatorX = width_ * blockSize_;
     FillRect24(picture, QRect(separatorX, 0, 1, picture.height()), ColorToRGB(separator_));
     if (!txtNext_.isEmpty()) {
         BeginText(text, picture);
@@ -126,15 +165,21 @@ void TDravexBrikon::Compose(QImage &picture) const {
 }
 
 // The filled cells of a shape, its matrix's top-left corner at (left, top).
-void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int left,
-                                    int top) const {
+void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top) {
     const int b = blockSize_;
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             const TFigCell &cell = figure.Cells[i][j];
-            if (cell.Filled)
-                DrawBlock(picture, left + i * b, top + j * b, left + (i + 1) * b, top + (j + 1) * b,
-                          cell.Color, gradient_, framedBlock_, cell.Angle);
+            if (!cell.Filled)
+                continue;
+            const QRect block(left + i * b, top + j * b, b, b);
+            // A frame takes its colours from the corners drawn, so a cut block is drawn in place.
+            if (picture.rect().contains(block))
+                CopyImage24(picture, block.topLeft(),
+                            blockCache_.Get(b, cell.Color, gradient_, framedBlock_, cell.Angle));
+            else
+                DrawBlock(picture, block.left(), block.top(), block.right() + 1,
+                          block.bottom() + 1, cell.Color, gradient_, framedBlock_, cell.Angle);
         }
 }
 

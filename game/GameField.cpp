@@ -10,6 +10,7 @@ QImage TGameField::BlankImage() const {
 }
 
 void TGameField::Init() {
+    ++revision_;
     cells_.clear();
     const int columns = std::max(0, game_.BoardWidth());
     const int rows = std::max(0, game_.BoardHeight());
@@ -28,6 +29,7 @@ const TFieldCell &TGameField::GetCell(int col, int row) const {
 void TGameField::SetCell(int col, int row, const TFieldCell &cell) {
     if (!Contains(col, row))
         return;
+    ++revision_;
     TFieldCell &target = cells_[col][row];
     target.Filled = cell.Filled;
     target.Image = cell.Image; // copy on write: the images stay separate objects
@@ -38,6 +40,7 @@ void TGameField::SetCell(int col, int row, const TFieldCell &cell) {
 void TGameField::RenderCell(int col, int row) {
     if (!Contains(col, row) || !cells_[col][row].Filled)
         return;
+    ++revision_;
     TFieldCell &cell = cells_[col][row];
     const int size = game_.BlockSize();
     if (cell.Image.size() != QSize(size, size))
@@ -47,6 +50,7 @@ void TGameField::RenderCell(int col, int row) {
 }
 
 void TGameField::RenderAll() {
+    ++revision_;
     const QImage blank = BlankImage();
     for (int col = 0; col < Columns(); ++col) {
         for (int row = 0; row < Rows(); ++row) {
@@ -61,6 +65,7 @@ void TGameField::RenderAll() {
 void TGameField::PutBlock(int col, int row, const TFigCell &cell) {
     if (!Contains(col, row))
         return;
+    ++revision_;
     TFieldCell &target = cells_[col][row];
     target.Filled = cell.Filled;
     if (!cell.Filled)

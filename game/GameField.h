@@ -49,8 +49,10 @@ class TGameField {
     void RenderAll();
     // Empties a cell; its image stays, unpainted.
     void ClearCell(int col, int row) {
-        if (Contains(col, row))
+        if (Contains(col, row)) {
             cells_[col][row].Filled = false;
+            ++revision_;
+        }
     }
     // Fixes one cell of a landed shape into the board and draws it.
     void PutBlock(int col, int row, const TFigCell &cell);
@@ -60,9 +62,14 @@ class TGameField {
         return col >= 0 && col < Columns() && row >= 0 && row < Rows();
     }
 
+    // Grows with every change of a cell or of the grid, so that a picture made of the cells can
+    // tell that it is out of date.
+    unsigned long long Revision() const { return revision_; }
+
   private:
     QImage BlankImage() const;
 
     const TFieldOwner &game_;
     std::vector<std::vector<TFieldCell>> cells_; // [col][row]
+    unsigned long long revision_ = 0;
 };

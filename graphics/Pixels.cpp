@@ -31,14 +31,15 @@ void FillRect24(QImage &image, const QRect &rect, TColor color) {
         std::memcpy(row, first, bytes);
 }
 
-void CopyImage24(QImage &target, QPoint at, const QImage &source) {
-    QRect r = QRect(at, source.size()).intersected(target.rect());
-    if (r.isEmpty())
-        return;
+namespace {
+
+// Copies `r` of the target (already clipped to it) from the source, whose pixel `from` lands on
+// the target's top-left corner of `r`.
+void CopyRows(QImage &target, const QRect &r, const QImage &source, QPoint from) {
     if (target.format() != QImage::Format_BGR888 || source.format() != QImage::Format_BGR888) {
         QPainter p(&target);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(at, source);
+        p.drawImage(r.topLeft(), source, QRect(from, r.size()));
         return;
     }
     // One pointer each and a stride: scanLine() would check for sharing on every row.
@@ -46,10 +47,23 @@ void CopyImage24(QImage &target, QPoint at, const QImage &source) {
     const qsizetype toStride = target.bytesPerLine();
     const qsizetype fromStride = source.bytesPerLine();
     uchar *to = target.bits() + r.top() * toStride + 3 * r.left();
-    const uchar *from =
-        source.constBits() + (r.top() - at.y()) * fromStride + 3 * (r.left() - at.x());
-    for (int y = r.top(); y <= r.bottom(); ++y, to += toStride, from += fromStride)
-        std::memcpy(to, from, bytes);
+    const uchar *row = source.constBits() + from.y() * fromStride + 3 * from.x();
+    for (int y = r.top(); y <= r.bottom(); ++y, to += toStride, row += fromStride)
+        std::memcpy(to, row, bytes);
+}
+
+} // namespace
+
+void CopyImage24(QImage &target, QPoint at, const QImage &source) {
+    const QRect r = QRect(at, source.size()).intersected(target.rect());
+    if (!r.isEmpty())
+        CopyRows(target, r, source, r.topLeft() - at);
+}
+
+void CopyRect24(QImage &target, const QImage &source, const QRect &rect) {
+    const QRect r = rect.intersected(target.rect()).intersected(source.rect());
+    if (!r.isEmpty())
+        CopyRows(target, r, source, r.topLeft());
 }
 
 namespace {

@@ -26,6 +26,9 @@ void FillRect24(QImage &image, const QRect &rect, TColor color);
 // outside the target is dropped. Row copies when both are 24-bit.
 void CopyImage24(QImage &target, QPoint at, const QImage &source);
 
+// Puts the part of `source` inside `rect` on the same place of `target`.
+void CopyRect24(QImage &target, const QImage &source, const QRect &rect);
+
 // Shifts every byte of `channels` as ShiftColor shifts one channel (percent within -100..100).
 void ShiftChannels(uchar *channels, size_t count, int percent);
 

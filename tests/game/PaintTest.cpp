@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 class Painting : public GameFixture {
@@ -121,6 +124,7 @@ TEST_F(Painting, TheNextShapeLabelEndsInsideThePanelInTheDefaultFace) {
 
 TEST_F(Painting, BandLightensTheShapesColumnsWhereTheBackgroundShows) {
     StartGame();
+    LayBoard({".....#....", ".........."});
     PlaceShape(5, 0, 4, 3); // width 2: columns 4 and 5
     kt->Paint();
     for (int y : {100, 300, 351}) {
@@ -130,6 +134,7 @@ TEST_F(Painting, BandLightensTheShapesColumnsWhereTheBackgroundShows) {
         EXPECT_EQ(At(96, y), Bg(96, y));
     }
     EXPECT_TRUE(Holds({64, 48}, Block(kt->Current().Cells[0][0]))) << "blocks are not lightened";
+    EXPECT_TRUE(Holds({80, 320}, kt->Field().GetCell(5, 20).Image)) << "nor settled ones";
 
     kt->Current().Active = false;
     kt->Paint();
@@ -174,6 +179,109 @@ TEST_F(Painting, BackgroundFollowsTheGradient) {
     kt->Background()->Draw(expected, expected.rect());
     EXPECT_EQ(kt->BackgroundImage(), expected);
     EXPECT_TRUE(Holds({0, 200}, expected.copy(0, 200, 230, 152)));
+}
+
+// The same game in a control that has not painted it before: set up while hidden, when it has
+// no background to paint on, then shown, so its picture is composed from scratch with nothing
+// kept from earlier paints.
+QImage FreshPicture(TDravexBrikon &game) {
+    QWidget window;
+    auto *fresh = new TDravexBrikon(&window);
+    fresh->SetSpeed(60 * 60 * 1000);
+    fresh->SetWidth(game.Width());
+    fresh->SetHeight(game.Height());
+    fresh->SetBlockSize(game.BlockSize());
+    fresh->SetGradient(game.Gradient());
+    fresh->SetFramedBlock(game.FramedBlock());
+    fresh->SetHighlightPath(game.HighlightPath());
+    fresh->Background()->SetAngle(game.Background()->Angle());
+    fresh->Background()->SetColor1(game.Background()->Color1());
+    fresh->Background()->SetColor2(game.Background()->Color2());
+    fresh->NewGame();
+    for (int c = 0; c < game.Field().Columns(); ++c)
+        for (int r = 0; r < game.Field().Rows(); ++r)
+            fresh->Field().SetCell(c, r, game.Field().GetCell(c, r));
+    fresh->Current() = game.Current();
+    fresh->Next() = game.Next();
+    fresh->SetGameScore(game.GameScore());
+    window.show();
+    QCoreApplication::processEvents();
+    fresh->Paint();
+    return fresh->Picture();
+}
+
+class PaintingAfter;
+
+struct LaterChange {
+    std::string name;
+    std::function<void(PaintingAfter &)> apply;
+    friend void PrintTo(const LaterChange &change, std::ostream *os) { *os << change.name; }
+};
+
+class PaintingAfter : public GameFixture, public testing::WithParamInterface<LaterChange> {
+  public:
+    using GameFixture::kt;
+    using GameFixture::LayBoard;
+    using GameFixture::PlaceShape;
+};
+
+// What one paint keeps for the next (the board with its blocks, drawn shapes) must never show
+// after the game or the look has changed.
+TEST_P(PaintingAfter, ShowsWhatAFreshControlShows) {
+    window.show();
+    QCoreApplication::processEvents();
+    StartGame();
+    LayBoard({"#.#.#.....", "###.######", "#########."});
+    PlaceShape(6, 1, 1, 12);
+    kt->Paint();
+    GetParam().apply(*this);
+    kt->Paint();
+    ASSERT_EQ(kt->State(), gsRunning);
+    EXPECT_EQ(kt->Picture(), FreshPicture(*kt));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PaintingAfter,
+    testing::Values(
+        LaterChange{"Nothing", [](PaintingAfter &) {}},
+        LaterChange{"ShapesLand",
+                    [](PaintingAfter &f) {
+                        for (int i = 0; i < 40; ++i)
+                            f.kt->Step();
+                    }},
+        LaterChange{"BlocksLaid", [](PaintingAfter &f) { f.LayBoard({"..##", "#..#"}); }},
+        LaterChange{"ShapeOverBlocks", [](PaintingAfter &f) { f.PlaceShape(0, 0, 0, 15); }},
+        LaterChange{"BackgroundColor",
+                    [](PaintingAfter &f) { f.kt->Background()->SetColor1(clMaroon); }},
+        LaterChange{"BlockSize24", [](PaintingAfter &f) { f.kt->SetBlockSize(24); }},
+        LaterChange{"Width12", [](PaintingAfter &f) { f.kt->SetWidth(12); }},
+        LaterChange{"Height18", [](PaintingAfter &f) { f.kt->SetHeight(18); }},
+        LaterChange{"GradientOff", [](PaintingAfter &f) { f.kt->SetGradient(false); }},
+        LaterChange{"FrameOff", [](PaintingAfter &f) { f.kt->SetFramedBlock(false); }},
+        LaterChange{"HighlightOff", [](PaintingAfter &f) { f.kt->SetHighlightPath(false); }},
+        LaterChange{"NewGame", [](PaintingAfter &f) { f.kt->NewGame(); }}),
+    [](const testing::TestParamInfo<LaterChange> &info) { return info.param.name; });
+
+// On a board too low for the side panel the next shape is cut at the bottom; a cut block keeps
+// the frame it gets when drawn in place, from the corner pixels that are in the picture.
+TEST_F(Painting, ACutBlockIsFramedAsDrawnInPlace) {
+    kt->SetHeight(TDravexBrikon::kMinBoard);
+    StartGame();
+    kt->Paint();
+    QImage expected = kt->Picture();
+    const int b = kt->BlockSize(), left = 10 * b + 3;
+    bool cut = false;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const TFigCell &cell = kt->Next().Cells[i][j];
+            if (!cell.Filled)
+                continue;
+            cut = cut || 18 + (j + 1) * b > expected.height();
+            DrawBlock(expected, left + i * b, 18 + j * b, left + (i + 1) * b, 18 + (j + 1) * b,
+                      cell.Color, true, true, cell.Angle);
+        }
+    ASSERT_TRUE(cut) << "the next shape fits; the test needs one that does not";
+    EXPECT_EQ(kt->Picture(), expected);
 }
 
 } // namespace

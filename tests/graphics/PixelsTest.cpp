@@ -48,6 +48,21 @@ TEST(CopyImage24, PutsTheSourceAtItsPlaceAndDropsWhatFallsOutside) {
     EXPECT_EQ(PixelAt(target, 5, 4), clBlack);
 }
 
+TEST(CopyRect24, CopiesOnlyTheRectAndOnlyWhereBothImagesHaveIt) {
+    const QImage source = RandomImage(10, 8, 3);
+    for (QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32}) {
+        QImage target(12, 6, format);
+        target.fill(Qt::black);
+        CopyRect24(target, source, QRect(7, 2, 10, 10)); // ends outside both
+        const QImage copied = target.convertToFormat(QImage::Format_BGR888);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 12; ++x)
+                EXPECT_EQ(PixelAt(copied, x, y),
+                          (x >= 7 && x < 10 && y >= 2) ? PixelAt(source, x, y) : clBlack)
+                    << x << "," << y << " format " << format;
+    }
+}
+
 TEST(FillRect24, FillsOnlyThePartInsideTheImage) {
     QImage image(6, 5, QImage::Format_BGR888);
     image.fill(Qt::black);
