@@ -2,6 +2,7 @@
 #include "game/DravexBrikon.h"
 
 #include "game/BlockDrawing.h"
+#include "graphics/DirectPaint.h"
 #include "graphics/Pixels.h"
 
 #include <QFontMetrics>
@@ -24,12 +25,15 @@ void TDravexBrikon::paintEvent(QPaintEvent *) {
         pictureStale_ = false;
         screenCurrent_ = false;
     }
-    // Converted only when shown: a hidden control composes without it.
+    QPainter painter(this);
+    if (PaintDirect(painter, {0, 0}, picture_))
+        return;
+    // Converted only when shown this way: a hidden control composes without it.
     if (!screenCurrent_) {
         ConvertToRGB32(picture_, screen_);
         screenCurrent_ = true;
     }
-    QPainter(this).drawImage(0, 0, screen_);
+    painter.drawImage(0, 0, screen_);
 }
 
 void TDravexBrikon::resizeEvent(QResizeEvent *e) {

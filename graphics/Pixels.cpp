@@ -112,11 +112,22 @@ bool CanShuffle() {
 void ConvertToRGB32(const QImage &picture, QImage &out) {
     if (out.size() != picture.size() || out.format() != QImage::Format_RGB32)
         out = QImage(picture.size(), QImage::Format_RGB32);
-    const int w = picture.width();
-    const uchar *fromRow = picture.constBits();
-    uchar *toRow = out.bits();
-    for (int y = 0; y < picture.height();
-         ++y, fromRow += picture.bytesPerLine(), toRow += out.bytesPerLine()) {
+    ConvertRectToRGB32(picture, picture.rect(), out, {0, 0});
+}
+
+void ConvertRectToRGB32(const QImage &picture, const QRect &rect, QImage &target, QPoint at) {
+    const QPoint shift = at - rect.topLeft();
+    const QRect from =
+        rect.intersected(picture.rect()).intersected(target.rect().translated(-shift));
+    if (from.isEmpty() || target.depth() != 32 || picture.format() != QImage::Format_BGR888)
+        return;
+    const int w = from.width();
+    const QPoint to = from.topLeft() + shift;
+    const uchar *fromRow =
+        picture.constBits() + from.top() * picture.bytesPerLine() + 3 * from.left();
+    uchar *toRow = target.bits() + to.y() * target.bytesPerLine() + 4 * to.x();
+    for (int y = 0; y < from.height();
+         ++y, fromRow += picture.bytesPerLine(), toRow += target.bytesPerLine()) {
         auto *to = reinterpret_cast<quint32 *>(toRow);
 #if defined(__x86_64__)
         if (CanShuffle()) {

@@ -34,3 +34,7 @@ void ShiftChannels(uchar *channels, size_t count, int percent);
 
 // `picture` (24-bit) as a 32-bit image, the format a screen takes without converting again.
 void ConvertToRGB32(const QImage &picture, QImage &out);
+
+// The part of `rect` of `picture`, converted so, onto the 32-bit `target`, its top-left corner at
+// `at`; what falls outside either image is dropped.
+void ConvertRectToRGB32(const QImage &picture, const QRect &rect, QImage &target, QPoint at);

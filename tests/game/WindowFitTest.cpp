@@ -3,6 +3,7 @@
 #include "game/DravexBrikon.h"
 
 #include <QMainWindow>
+#include <QScreen>
 #include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -93,6 +94,38 @@ TEST(WindowFit, AWindowSetUpWhileHiddenOpensAtTheControlsSize) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE_WITH_TIMEOUT(kt->size(), QSize(342, 528), 2000);
     QTRY_COMPARE_WITH_TIMEOUT(window.size(), QSize(342, 528 + window.menuBar()->height()), 2000);
+}
+
+// What the window shows, in its backing store: the picture where the control is visible, and a
+// widget that lies over the control untouched by the control's paint.
+TEST(WindowFit, TheWindowShowsThePictureAroundAWidgetAboveIt) {
+    QWidget window;
+    window.resize(300, 420);
+    auto *kt = new TDravexBrikon(&window);
+    kt->move(7, 11);
+    auto *above = new QWidget(&window);
+    above->setGeometry(40, 50, 30, 20);
+    above->setAutoFillBackground(true);
+    above->setPalette(QPalette(Qt::red));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    kt->SeedRandom(3);
+    kt->SetSpeed(60 * 60 * 1000);
+    kt->NewGame();
+    kt->Paint();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), window.size() * window.devicePixelRatio());
+    if (window.devicePixelRatio() != 1.0)
+        GTEST_SKIP() << "a scaled screen";
+    const QImage picture = kt->Picture().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < kt->height(); ++y)
+        for (int x = 0; x < kt->width(); ++x) {
+            const QPoint at = kt->pos() + QPoint(x, y);
+            const QRgb expected =
+                above->geometry().contains(at) ? qRgb(255, 0, 0) : picture.pixel(x, y);
+            ASSERT_EQ(shown.pixel(at), expected) << x << "," << y;
+        }
 }
 
 } // namespace

@@ -1,19 +1,12 @@
 #include "graphics/Pixels.h"
 
+#include "RandomImage.h"
+
 #include <gtest/gtest.h>
 
-#include <random>
+#include <vector>
 
 namespace {
-
-QImage RandomImage(int w, int h, unsigned seed) {
-    QImage image(w, h, QImage::Format_BGR888);
-    std::mt19937 rng(seed);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 3 * w; ++x)
-            image.scanLine(y)[x] = static_cast<uchar>(rng());
-    return image;
-}
 
 TEST(ShiftChannels, ShiftsEveryByteAsShiftColorShiftsAChannel) {
     std::vector<uchar> all(256);
