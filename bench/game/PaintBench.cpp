@@ -1,5 +1,5 @@
 // Painting a running game with a nearly full board, and rebuilding the background, against a
-// plain copy of one frame of the same size. Prints the ratios at the end.
+// plain copy of one 24-bit frame of the same size. Prints the ratios at the end.
 #include "game/DravexBrikon.h"
 #include "graphics/Pixels.h"
 
@@ -38,6 +38,16 @@ void BM_Paint(benchmark::State &state) {
         game.kt->Paint();
     state.counters["width"] = game.kt->width();
     state.counters["height"] = game.kt->height();
+}
+
+// A paint right after the board changed (a shape landed, rows went): the board with its settled
+// blocks is drawn again, not only the falling shape.
+void BM_PaintAfterBoardChange(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        game.kt->Field().ClearCell(0, 0); // empty already; the board counts it as a change
+        game.kt->Paint();
+    }
 }
 
 // The same without showing it: composing the picture alone.
@@ -79,6 +89,7 @@ void BM_ConvertForScreen(benchmark::State &state) {
 }
 
 BENCHMARK(BM_Paint)->Arg(16)->Arg(24);
+BENCHMARK(BM_PaintAfterBoardChange)->Arg(16)->Arg(24);
 BENCHMARK(BM_ComposeOnly)->Arg(16)->Arg(24);
 BENCHMARK(BM_BackgroundChanged)->Arg(16)->Arg(24);
 BENCHMARK(BM_ConvertForScreen)->Arg(16)->Arg(24);
@@ -90,7 +101,8 @@ int main(int argc, char **argv) {
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
         for (std::string b : {"16", "24"})
             for (std::string what :
-                 {"BM_Paint/", "BM_ComposeOnly/", "BM_ConvertForScreen/", "BM_BackgroundChanged/"})
+                 {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_ComposeOnly/",
+                  "BM_ConvertForScreen/", "BM_BackgroundChanged/"})
                 times.PrintRatio(what + b, what + b, "BM_FrameCopy/" + b, "x one frame copy");
     });
 }

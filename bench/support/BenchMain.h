@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,16 +18,27 @@
 class TimesReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run> &runs) override {
-        for (const Run &run : runs)
+        for (const Run &run : runs) {
             if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median") // only aggregates are reported
+                medians_[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Real time per iteration of the named run, if it ran.
+    // Real time per iteration of the named run, if it ran; with repetitions, their median, so
+    // that a stall of the machine in one repetition does not move the ratio.
     std::optional<double> Time(const std::string &name) const {
+        if (auto median = medians_.find(name); median != medians_.end())
+            return median->second;
         auto it = times_.find(name);
-        return it == times_.end() ? std::nullopt : std::optional<double>(it->second);
+        if (it == times_.end())
+            return std::nullopt;
+        std::vector<double> times = it->second;
+        std::sort(times.begin(), times.end());
+        const size_t n = times.size();
+        return n % 2 == 1 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     }
 
     // Prints "<what>: <ratio><unit>" when both runs ran.
@@ -39,7 +51,8 @@ class TimesReporter : public benchmark::ConsoleReporter {
     }
 
   private:
-    std::map<std::string, double> times_;
+    std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, double> medians_;
 };
 
 inline int RunBenchmarks(int argc, char **argv,

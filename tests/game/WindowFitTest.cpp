@@ -126,6 +126,8 @@ TEST(WindowFit, TheWindowShowsThePictureAroundAWidgetAboveIt) {
                 above->geometry().contains(at) ? qRgb(255, 0, 0) : picture.pixel(x, y);
             ASSERT_EQ(shown.pixel(at), expected) << x << "," << y;
         }
+    // Rendered into a pixmap, as a grab does, it is the same picture.
+    EXPECT_EQ(kt->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
 
 } // namespace
