@@ -11,6 +11,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// How much the falling shape's path lightens the background, in percent.
+constexpr int kPathLightening = 3;
+
+} // namespace
+
 void TDravexBrikon::Paint() {
     ++paintCount_;
     Compose(picture_);
@@ -64,7 +71,7 @@ void TDravexBrikon::RebuildBackground() {
     background_->Draw(backgroundImage_, rect());
     // The falling shape's path, lightened, is cut from this at every paint.
     pathBackground_ = backgroundImage_.copy();
-    ShiftRectColors(pathBackground_, pathBackground_.rect(), 3);
+    ShiftRectColors(pathBackground_, pathBackground_.rect(), kPathLightening);
     ++backgroundSerial_;
 }
 
@@ -91,7 +98,7 @@ void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame) {
     if (backgroundImage_.size() != picture.size()) { // before the first size message
         FillRect24(picture, picture.rect(), clBlack);
         if (path)
-            ShiftRectColors(picture, pathRect, 3);
+            ShiftRectColors(picture, pathRect, kPathLightening);
         if (inGame)
             DrawCells(picture, 0, width_);
         return;
