@@ -10,9 +10,6 @@
 
 namespace {
 
-const QString kRes = TGameForm::kSettingsFile;
-const QString kScores = TGameForm::kScoreFile;
-
 TEST_F(WindowTest, AFullDiskAtCloseKeepsTheWindowOpenAndTheOldSettings) {
     form = Open();
     ASSERT_TRUE(form->close());

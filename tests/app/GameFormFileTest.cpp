@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString kRes = TGameForm::kSettingsFile;
-
 // The file a first start writes when closed at once, below the window's own position.
 const char *const kFirstStartBody = R"(  AutoSize = True
   BorderStyle = bsToolWindow

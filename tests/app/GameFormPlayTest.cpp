@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString kScores = TGameForm::kScoreFile;
 const QString kListingOfAlice = QStringLiteral("Top10 players:\r\n\r\n\t1.\tAlice\t\t80\t");
 
 class WindowPlay : public WindowTest {

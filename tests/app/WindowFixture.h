@@ -17,6 +17,10 @@
 #include <memory>
 #include <optional>
 
+// The window's two files, by the short names the tests use.
+inline const QString &kRes = TGameForm::kSettingsFile;
+inline const QString &kScores = TGameForm::kScoreFile;
+
 // What the window showed and asked, and the answers it gets to its name queries.
 struct TDialogLog {
     QStringList messages;

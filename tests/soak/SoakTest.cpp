@@ -15,9 +15,26 @@
 
 namespace {
 
-constexpr long long kMinSteps = 10000;
-constexpr int kMinCycles = 4; // a cycle goes once through the settings below
+// How much each build plays. The plain and ASan builds play at least 10,000 steps over at least
+// four cycles of the settings below, one setting changed after each game: many games are what
+// shows a leak or memory that grows game by game. Under ThreadSanitizer a step costs many times
+// as much, and what finds a race is the variety of paths, not the number of games: three cycles
+// (the fewest that the memory comparison below needs), three settings changed after each game,
+// so that the twelve games still go through every setting, three restarts, a name at each end,
+// pauses and the sound worker. That plays in about a minute on this kind of machine.
+struct TSoakSize {
+    long long minSteps;
+    int minCycles;
+    int settingsPerGame;
+};
+#if defined(__SANITIZE_THREAD__)
+constexpr TSoakSize kSize{0, 3, 3};
+#else
+constexpr TSoakSize kSize{10000, 4, 1};
+#endif
 constexpr int kRestartEvery = 4;
+// How long a pause lasts: long enough for a tick to be due meanwhile.
+constexpr int kPauseMs = 5;
 // A game left to itself at full speed ends within seconds; this bounds a stuck one.
 constexpr auto kGameLimit = std::chrono::seconds(120);
 
@@ -39,6 +56,11 @@ class Soak : public WindowTest {
         const long long before = kt->StepCount();
         QTest::keyClick(kt, Qt::Key_F2);
         EXPECT_EQ(kt->State(), gsRunning);
+        // Every game pauses and drops fast at least once, however few games a build plays.
+        QTest::keyClick(kt, Qt::Key_Space);
+        EXPECT_EQ(kt->State(), gsPaused);
+        QTest::keyClick(kt, Qt::Key_Space, Qt::NoModifier, kPauseMs);
+        QTest::keyClick(kt, Qt::Key_Down);
         const auto deadline = std::chrono::steady_clock::now() + kGameLimit;
         // Mostly moves and turns; the fast drop (slower than full speed) and pauses now and then.
         const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left,
@@ -53,7 +75,7 @@ class Soak : public WindowTest {
                                 : pick == 1 ? Qt::Key_Down
                                             : keys[pick % std::size(keys)]);
             if (kt->State() == gsPaused)
-                QTest::keyClick(kt, Qt::Key_Space, Qt::NoModifier, 30);
+                QTest::keyClick(kt, Qt::Key_Space, Qt::NoModifier, kPauseMs);
             if (random() % 200 == 0)
                 Click("File/Finish Game");
             QTest::qWait(static_cast<int>(random() % 3));
@@ -66,14 +88,17 @@ TEST_F(Soak, ManyGamesAtFullSpeedKeepMemoryFlat) {
     form = Open();
     ASSERT_FALSE(form->Closed());
     std::mt19937 random(20261216);
-    const int cycle = static_cast<int>(std::size(kSettingClicks));
+    const int settings = static_cast<int>(std::size(kSettingClicks));
+    static_assert(std::size(kSettingClicks) % kSize.settingsPerGame == 0);
+    const int cycle = settings / kSize.settingsPerGame; // games
     long long steps = 0;
     std::vector<long long> inUse;
-    for (int game = 0; steps < kMinSteps || game < kMinCycles * cycle || game % cycle != 0;
-         ++game) {
+    for (int game = 0;
+         steps < kSize.minSteps || game < kSize.minCycles * cycle || game % cycle != 0; ++game) {
         log->answers.push_back(QStringLiteral("Soak%1").arg(game));
         steps += PlayOneGame(random);
-        Click(kSettingClicks[game % cycle]);
+        for (int i = 0; i < kSize.settingsPerGame; ++i)
+            Click(kSettingClicks[(game * kSize.settingsPerGame + i) % settings]);
         if (game % kRestartEvery == kRestartEvery - 1) {
             Restart();
             ASSERT_FALSE(form->Closed()) << "the saved settings did not read back";
