@@ -8,6 +8,7 @@
 #include "app/settings/ComponentList.h"
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"
+#include "scores/ScoreName.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -214,6 +215,7 @@ void TGameForm::closeEvent(QCloseEvent *event) {
         event->ignore();
         return;
     }
+    SaveUnsavedScores();
     closed_ = true;
     event->accept();
 }
@@ -267,22 +269,34 @@ void TGameForm::ktGameOver(QObject *) {
         return;
     const QString proposed = QStringLiteral("Player");
     const int score = kt->GameScore();
+    scoreFile_.Refresh(); // another copy of the game may have saved better scores meanwhile
     if (!scores_.IsHighScore(score))
         return;
     std::optional<QString> entered = dialogs_->InputQuery(
         QStringLiteral("Game Over!"), QStringLiteral("Enter your name (7 chars):"), proposed);
     if (!entered)
         return;
-    scores_.Add(ScoreNameFromText(entered->left(7)), score);
     try {
-        scores_.SaveToFile(kScoreFile);
+        scoreFile_.Add(ScoreNameFromEntry(*entered, 7), score);
     } catch (const std::exception &error) {
-        dialogs_->ShowMessage(QStringLiteral("The best scores could not be saved to %1: %2\r\n"
-                                             "Your entry is kept and saved with the next one.")
-                                  .arg(kScoreFile, MessageOf(error)));
+        dialogs_->ShowMessage(
+            QStringLiteral("The best scores could not be saved to %1: %2\r\n"
+                           "Your entry is kept; the game tries again with the next entry and "
+                           "when it closes.")
+                .arg(kScoreFile, MessageOf(error)));
         return;
     }
     Top10Click(this);
+}
+
+void TGameForm::SaveUnsavedScores() {
+    try {
+        scoreFile_.SaveUnsaved();
+    } catch (const std::exception &error) {
+        dialogs_->ShowMessage(QStringLiteral("The best scores could not be saved to %1: %2\r\n"
+                                             "The entries not saved before are lost.")
+                                  .arg(kScoreFile, MessageOf(error)));
+    }
 }
 
 void TGameForm::NewGame1Click(QObject *) {

@@ -9,6 +9,7 @@
 #include "graphics/Color.h"
 #include "graphics/Font.h"
 #include "scores/GameScores.h"
+#include "scores/SharedScoreFile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -218,6 +219,8 @@ class TGameForm : public QMainWindow {
     // Shows the components as they now are: menu bar, action keys, client size.
     void ComponentsBuilt();
     void LoadSettings();
+    // Entries whose save after a game failed get one more try; a failure now is told as a loss.
+    void SaveUnsavedScores();
     void SetSpeed(TMenuItem *item, int ms);
     void SetBlockSize(TMenuItem *item, int size);
     void SetFigColorSet(TMenuItem *item, TFigColorSet set);
@@ -237,6 +240,7 @@ class TGameForm : public QMainWindow {
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
     TGameScores scores_;
+    TSharedScoreFile scoreFile_{scores_, kScoreFile};
     bool created_ = false;
     bool creating_ = false;
     bool closed_ = false;

@@ -7,7 +7,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <new>
 
 TGameScores::TGameScores(QObject *owner) : QObject(owner) {}
 
@@ -70,7 +69,8 @@ void TGameScores::LoadFromFile(const QString &fileName) {
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(
             QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    // Read in pieces: a NUL ends the text, and only the line being read is held in memory.
+    // Read in pieces: a NUL ends the text, and only the line being read is held in memory, up to
+    // the reader's bound.
     try {
         TScoreFileReader reader(*this);
         QByteArray buffer(64 * 1024, Qt::Uninitialized);
@@ -87,9 +87,6 @@ void TGameScores::LoadFromFile(const QString &fileName) {
     } catch (const Exception &) {
         Clear();
         throw;
-    } catch (const std::bad_alloc &) { // a single line too long to hold
-        Clear();
-        throw Exception(QStringLiteral("Cannot read file \"%1\". Out of memory").arg(fileName));
     }
 }
 

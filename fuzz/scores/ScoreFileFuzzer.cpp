@@ -1,7 +1,7 @@
 // Any bytes as a score file. The first byte picks the table's limit and the second where the text
 // is cut into two pieces; the rest is the file. Besides surviving, the reader must give the same
-// table read whole or in pieces, keep the table's order and limit, and what it loads must save and
-// load back unchanged.
+// table read whole or in pieces, keep the table's order and limit and the line bound, and what it
+// loads must save and load back unchanged.
 #include "scores/GameScores.h"
 #include "scores/ScoreFileReader.h"
 
@@ -32,6 +32,7 @@ void CheckOrder(const TGameScores &table) {
         // A line ends at CR, LF or NUL and the name at the first TAB, so none can be in a name.
         for (char c : {'\t', '\r', '\n', '\0'})
             Require(!entry.Name.contains(c));
+        Require(entry.Name.size() < TScoreFileReader::MaxLineLength);
         if (i > 0)
             Require(table.GetItem(i - 1).Score >= entry.Score);
     }
@@ -59,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     reader.Finish();
     Require(SameEntries(whole, pieces));
 
+    // A name near the line bound may not fit its line again with the score written out in full.
+    for (int i = 0; i < whole.Count(); ++i)
+        if (whole.GetItem(i).Name.size() > TScoreFileReader::MaxLineLength - 16)
+            return 0;
     const QByteArray saved = whole.SaveToBytes();
     TGameScores again;
     again.SetMaxRecords(limit);

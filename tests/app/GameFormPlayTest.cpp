@@ -164,6 +164,78 @@ TEST_F(WindowPlay, AScoreFileThatCannotBeWrittenIsToldAndTheEntryKept) {
     EXPECT_EQ(ReadFile(kScores), QByteArray("Alice\t80\r\nBob\t50\r\n"));
 }
 
+// A pasted name keeps its score on its own line: before, a TAB, CR or LF split the line, so the
+// score read back as 0 and a forged line could appear.
+TEST_F(WindowPlay, APastedNameLosesItsControlCharactersAndKeepsItsLine) {
+    const struct {
+        const char *what;
+        QString typed;
+        QString listed;
+    } cases[] = {
+        {"TAB", QStringLiteral("Ann\tLee"), QStringLiteral("AnnLee")},
+        {"CR LF that would forge a line of 9999", QStringLiteral("9999\r\n"),
+         QStringLiteral("9999")},
+        {"lone LF", QStringLiteral("Bo\nb"), QStringLiteral("Bob")},
+        {"DEL", QStringLiteral("\x7F" "Dan"), QStringLiteral("Dan")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(kScores);
+        StartGame();
+        log->answers = {c.typed};
+        FinishAt(80);
+        Restart();
+        log->messages.clear();
+        Click("File/Top10 players");
+        EXPECT_EQ(log->messages,
+                  QStringList{"Top10 players:\r\n\r\n\t1.\t" + c.listed + "\t\t80\t"});
+    }
+}
+
+// After a failed save the entry waits in the table; closing the window tries once more.
+TEST_F(WindowPlay, AnEntryNotYetSavedIsSavedWhenTheWindowCloses) {
+    const struct {
+        const char *what;
+        const char *otherCopysFile; // written meanwhile by another copy; null: none
+        bool stillBlocked;          // the score file still cannot be written at closing
+        QByteArray onDisk;
+        const char *toldAtClose; // null: nothing
+    } cases[] = {
+        {"saved at closing", nullptr, false, "Alice\t80\r\n", nullptr},
+        {"merged with what another copy saved", "Zed\t90\r\n", false,
+         "Zed\t90\r\nAlice\t80\r\n", nullptr},
+        {"still failing: told that it is lost", nullptr, true, "",
+         "The entries not saved before are lost."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        form = Open();
+        log->messages.clear();
+        ASSERT_TRUE(QDir().mkdir(kScores));
+        StartGame();
+        log->answers = {QStringLiteral("Alice")};
+        FinishAt(80);
+        ASSERT_EQ(log->messages.size(), 1);
+        EXPECT_TRUE(log->messages[0].endsWith(
+            QStringLiteral("the game tries again with the next entry and when it closes.")));
+        if (!c.stillBlocked) {
+            ASSERT_TRUE(QDir().rmdir(kScores));
+        }
+        if (c.otherCopysFile)
+            WriteFile(kScores, c.otherCopysFile);
+        EXPECT_TRUE(form->close());
+        EXPECT_EQ(ReadFile(kScores), c.onDisk);
+        if (c.toldAtClose) {
+            ASSERT_EQ(log->messages.size(), 2);
+            EXPECT_TRUE(log->messages[1].endsWith(QString::fromUtf8(c.toldAtClose)));
+        } else {
+            EXPECT_EQ(log->messages.size(), 1);
+        }
+        QDir().rmdir(kScores);
+        QFile::remove(kScores);
+    }
+}
+
 TEST_F(WindowPlay, TheListingAndAboutComeWithTheirKeys) {
     QTest::keyClick(form.get(), Qt::Key_F12);
     QTest::keyClick(form.get(), Qt::Key_F1);

@@ -27,6 +27,12 @@ QByteArray Bytes(const char *text, size_t size) {
 // Keeps embedded NUL bytes of a literal.
 #define BYTES(literal) Bytes(literal, sizeof(literal) - 1)
 
+constexpr qsizetype kLine = TScoreFileReader::MaxLineLength;
+
+QByteArray Spaces(qsizetype count) {
+    return QByteArray(count, ' ');
+}
+
 struct Loading {
     const char *what;
     QByteArray file;
@@ -63,6 +69,16 @@ TEST(ScoreFileReading, FileContentsGiveTheseTables) {
         {"NUL inside a line ends it there", BYTES("Ann\t5\r\nBo\0b\t7"), {{"Ann", 5}, {"", 0}}},
         {"NUL first", BYTES("\0Ann\t5\r\n"), {}},
         {"8-bit names byte for byte", "\xE9\xFF\x01 \x7F\t3\r\n", {{"\xE9\xFF\x01 \x7F", 3}}},
+        {"a line as long as the bound is read whole",
+         "Ann\t" + Spaces(kLine - 5) + "5\r\n",
+         {{"Ann", 5}}},
+        {"a score text past the bound scores 0, the name stays",
+         "Ann\t" + Spaces(kLine) + "5\r\nBob\t7\r\n",
+         {{"Bob", 7}, {"Ann", 0}}},
+        {"a name past the bound leaves no TAB in the kept start",
+         QByteArray(kLine + 1, 'x') + "\t5\nBob\t7",
+         {{"Bob", 7}, {"", 0}}},
+        {"a cut line ended by a NUL", "Ann\t" + Spaces(kLine) + BYTES("5\0Bob\t7"), {{"Ann", 0}}},
         {"twelve lines, ties at the cut go to the earlier lines",
          "p1\t30\r\na\t100\r\np2\t30\r\nb\t90\r\nc\t80\r\nd\t70\r\n"
          "p3\t30\r\ne\t60\r\nf\t50\r\ng\t40\r\np4\t30\r\nh\t10\r\n",
@@ -216,6 +232,16 @@ TEST_F(ScoreFiles, LongFileReadsLikeItsBytes) {
     EXPECT_EQ(fromFile.Count(), 10);
     EXPECT_EQ(Entries(fromFile), Entries(fromBytes));
     EXPECT_LT(fromFile.GetItem(0).Score, 999999);
+}
+
+// A file of one huge line without any line end: only the start of the line is held while it is
+// read, so its score (which needs the whole line) counts 0.
+TEST_F(ScoreFiles, HugeLineIsHeldOnlyUpToTheBound) {
+    const QString path = Path("Brikon.dat");
+    Write(path, "Ann\t" + QByteArray(16 * 1024 * 1024, '0') + "7");
+    TGameScores table;
+    table.LoadFromFile(path);
+    EXPECT_EQ(Entries(table), (Table{{"Ann", 0}}));
 }
 
 TEST_F(ScoreFiles, FailedLoadThrowsAndLeavesTheTableEmpty) {

@@ -2,13 +2,15 @@
 
 #include "scores/GameScores.h"
 
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
-// Readable failure messages: names are shown with their non-printing bytes escaped.
+// Readable failure messages: names are shown with their non-printing bytes escaped, long ones cut.
 inline void PrintTo(const TGameScore &entry, std::ostream *out) {
+    constexpr qsizetype shown = 40; // a name cut at the reader's bound runs to pages
     *out << '"';
-    for (char c : entry.Name) {
+    for (char c : entry.Name.first(std::min(entry.Name.size(), shown))) {
         auto byte = static_cast<unsigned char>(c);
         if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
             *out << c;
@@ -17,6 +19,8 @@ inline void PrintTo(const TGameScore &entry, std::ostream *out) {
             *out << "\\x" << digits[byte >> 4] << digits[byte & 15];
         }
     }
+    if (entry.Name.size() > shown)
+        *out << "...(" << entry.Name.size() << " bytes)";
     *out << "\" " << entry.Score;
 }
 

@@ -1,0 +1,68 @@
+#include "scores/SharedScoreFile.h"
+
+#include "common/Exception.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <memory>
+
+namespace {
+
+// Locked for as long as it lives, if the lock could be had in time.
+std::unique_ptr<QLockFile> LockBeside(const QString &fileName,
+                                      const TSharedScoreFile::TLockTimes &times) {
+    auto lock = std::make_unique<QLockFile>(fileName + QStringLiteral(".lock"));
+    lock->setStaleLockTime(times.stale);
+    lock->tryLock(times.wait);
+    return lock;
+}
+
+} // namespace
+
+TSharedScoreFile::TSharedScoreFile(TGameScores &table, QString fileName, TLockTimes times)
+    : table_(table), fileName_(std::move(fileName)), times_(times) {}
+
+void TSharedScoreFile::Refresh() {
+    ReadAgain(); // a save replaces the file whole, so a read alone needs no lock
+}
+
+int TSharedScoreFile::Add(const QByteArray &name, int score) {
+    auto lock = LockBeside(fileName_, times_);
+    ReadAgain();
+    const int position = table_.Add(name, score);
+    unsaved_.append(TGameScore{name, score});
+    Save();
+    return position;
+}
+
+void TSharedScoreFile::SaveUnsaved() {
+    if (!HasUnsaved())
+        return;
+    auto lock = LockBeside(fileName_, times_);
+    ReadAgain();
+    Save();
+}
+
+void TSharedScoreFile::ReadAgain() {
+    TGameScores read;
+    read.SetMaxRecords(table_.MaxRecords());
+    try {
+        read.LoadFromFile(fileName_);
+    } catch (const Exception &) {
+        if (QFileInfo::exists(fileName_))
+            return; // there but unreadable: what this copy has is the best there is
+    }
+    table_.Clear();
+    for (int i = 0; i < read.Count(); ++i) {
+        const TGameScore entry = read.GetItem(i);
+        table_.Add(entry.Name, entry.Score);
+    }
+    for (const TGameScore &entry : unsaved_)
+        table_.Add(entry.Name, entry.Score);
+}
+
+void TSharedScoreFile::Save() {
+    table_.SaveToFile(fileName_);
+    unsaved_.clear();
+}
