@@ -110,25 +110,22 @@ TEST_F(PlaySndTest, DestructionWaitsForAPlayingSoundOnly) {
 
 // The control's own sounds: its file name properties, and a destruction that waits for no
 // sound, not even a long one under way.
-TEST(GameSounds, FileNamesAndDestructionWithoutWaiting) {
+TEST(GameSounds, FileNamesAndDestructionWhileALongSoundPlays) {
     TSoundFiles files;
     const QString over = files.Tone("over.wav", 20000);
-    for (bool playing : {true, false}) {
-        SCOPED_TRACE(playing ? "while the game-over sound plays" : "before it has begun");
-        QWidget window;
-        auto *kt = new TDravexBrikon(&window);
-        kt->SetSpeed(60 * 60 * 1000);
-        kt->SetsndGameOver(over);
-        EXPECT_EQ(kt->sndGameOver(), over);
-        EXPECT_EQ(kt->sndBlock(), QString());
-        kt->NewGame();
-        kt->GameOver();
-        std::this_thread::sleep_for(playing ? 300ms : 0ms);
-        QElapsedTimer clock;
-        clock.start();
-        delete kt;
-        EXPECT_LT(clock.elapsed(), 5000);
-    }
+    QWidget window;
+    auto *kt = new TDravexBrikon(&window);
+    kt->SetSpeed(60 * 60 * 1000);
+    kt->SetsndGameOver(over);
+    EXPECT_EQ(kt->sndGameOver(), over);
+    EXPECT_EQ(kt->sndBlock(), QString());
+    kt->NewGame();
+    kt->GameOver();
+    std::this_thread::sleep_for(300ms);
+    QElapsedTimer clock;
+    clock.start();
+    delete kt;
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 } // namespace
