@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -62,14 +66,35 @@ long long StatusKiB(const char *field) {
     return 0;
 }
 
-// Peak resident memory that opening `path` adds, in KiB: the peak is reset to now first.
+// Peak resident memory that opening `path` adds, in KiB: the file read and decoded as an open
+// does, in a child process, whose peak starts at its resident size when it is forked. The child
+// touches no audio device: the parent's audio thread does not exist there.
 long long PeakGrowthKiB(const QString &path) {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long long before = StatusKiB("VmRSS:");
-    TDravexSound sound;
-    sound.SetFileName(path);
-    sound.Open();
-    return StatusKiB("VmHWM:") - before;
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        malloc_trim(0); // what the parent freed must not serve the decode unseen
+        const long long before = StatusKiB("VmRSS:");
+        QFile file(path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        std::vector<std::uint8_t> pcm;
+        (void)DecodeSound(bytes, {kRate, AUDIO_S16SYS, 2}, pcm);
+        const long long growth = StatusKiB("VmHWM:") - before;
+        (void)!write(channel[1], &growth, sizeof growth);
+        _exit(0);
+    }
+    long long growth = -1;
+    if (child > 0) {
+        (void)!read(channel[0], &growth, sizeof growth);
+        waitpid(child, nullptr, 0);
+    }
+    close(channel[0]);
+    close(channel[1]);
+    return growth;
 }
 
 void Open30s(benchmark::State &state, const char *name, int format) {

@@ -103,11 +103,11 @@ QByteArray FileOf(const std::uint8_t *data, std::size_t size) {
 
 } // namespace
 
-// SDL_mixer 2.6 leaks SDL's conversion buffers (about 14 KB) when a decoder fails part way
-// through a damaged flac file; that is theirs to fix. The component's own leaks are checked by
-// the sound tests under the address sanitizer.
+// libsndfile 1.2.0 leaks libvorbis's stream info (about 6 KB) when an Ogg file's headers are
+// damaged; that is theirs to fix. The component's own leaks are checked by the sound tests under
+// the address sanitizer.
 extern "C" const char *__lsan_default_suppressions() {
-    return "leak:libSDL2-2.0.so\n";
+    return "leak:libSDL2-2.0.so\nleak:libvorbis.so\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
