@@ -3,8 +3,9 @@
 // passes the bound, and its mode, and close. The input is a file in one of three ways, told by
 // its first byte:
 //   1  a WAV built from header fields and a declared data length (up to 16 MiB): encoding u16,
-//      channels u16, rate u16, rate shift u8 (0-2), bits u16, block align u16, data length in
-//      256-byte units u16, fill u8; the rest overwrites the data from its start;
+//      channels u16, rate u24 shifted right by u8 (mod 24, so that one byte reaches the tiny
+//      rates), bits u16, block align u16, data length in 256-byte units u16, fill u8; the rest
+//      overwrites the data from its start;
 //   2  a FLAC stream of constant blocks, which plays for hours from a few bytes: rate u24,
 //      channels u8 (1-8), block frames u16, blocks u16, frames short of the last block u16,
 //      frames declared u40, level i16; the rest is appended;
@@ -64,8 +65,8 @@ QByteArray WaveOf(TFields in) {
     crafted::TWaveFields f;
     f.encoding = static_cast<std::uint16_t>(in.Next(2));
     f.channels = static_cast<std::uint16_t>(in.Next(2));
-    f.rate = static_cast<std::uint32_t>(in.Next(2));
-    f.rate <<= in.Next(1) % 3;
+    f.rate = static_cast<std::uint32_t>(in.Next(3));
+    f.rate >>= in.Next(1) % 24;
     f.bits = static_cast<std::uint16_t>(in.Next(2));
     f.blockAlign = static_cast<std::uint16_t>(in.Next(2));
     const auto dataBytes = static_cast<std::uint32_t>(in.Next(2) * 256);
