@@ -68,7 +68,10 @@ TDravexBrikon::~TDravexBrikon() {
     if (state_ == gsRunning || state_ == gsPaused)
         EndGame();
     delete timer_;
-    soundWorker_.reset(); // waits for a sound being played to its end
+    // Closing waits for no sound: the one under way is cut short, then the worker ends.
+    for (TDravexSound *sound : {blockSound_, lineSound_, overSound_})
+        sound->Interrupt();
+    soundWorker_.reset();
     delete blockSound_;
     delete lineSound_;
     delete overSound_;

@@ -42,9 +42,8 @@ TAudioOutput *TAudioOutput::Get(TMediaError &error) {
 TMediaError TAudioOutput::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return TMediaError::NoDevice;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC); // what is missing fails at the open
+    // No Mix_Init: files are decoded elsewhere, the mixer only mixes PCM.
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return TMediaError::NoDevice;
     }
@@ -57,11 +56,12 @@ TMediaError TAudioOutput::OpenDevice() {
     int channels = 0;
     if (device_ == 0 || Mix_QuerySpec(&frequency_, &format, &channels) == 0) {
         Mix_CloseAudio();
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return TMediaError::NoDevice;
     }
     SDL_PauseAudioDevice(device_, 1);
+    format_ = format;
+    channels_ = channels;
     frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     bufferFrames_ = kBufferFrames;
     users_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), nullptr);
@@ -72,7 +72,6 @@ TMediaError TAudioOutput::OpenDevice() {
 TAudioOutput::~TAudioOutput() {
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio();
-    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -31,6 +31,8 @@ class TAudioOutput {
     TAudioOutput &operator=(const TAudioOutput &) = delete;
 
     int Frequency() const { return frequency_; }
+    SDL_AudioFormat Format() const { return format_; }
+    int Channels() const { return channels_; }
     int FrameBytes() const { return frameBytes_; }
     int BufferFrames() const { return bufferFrames_; }
 
@@ -38,9 +40,6 @@ class TAudioOutput {
     int AcquireChannel(TChannelUser *user);
     // Call with the channel halted.
     void ReleaseChannel(int channel);
-
-    // SDL_mixer's decoders keep global state: one decode at a time.
-    std::mutex &DecodeMutex() { return decodeMutex_; }
 
     // The lock of the audio thread's mixing (recursive): the end of a channel is told under it.
     void Lock();
@@ -56,9 +55,10 @@ class TAudioOutput {
 
     SDL_AudioDeviceID device_ = 0;
     int frequency_ = 0;
+    SDL_AudioFormat format_ = 0;
+    int channels_ = 0;
     int frameBytes_ = 0;
     int bufferFrames_ = 0;
-    std::mutex decodeMutex_;
     std::mutex channelsMutex_;            // the free list; taken before the output's lock
     std::vector<TChannelUser *> users_;   // by channel, null for a free one; under the lock
     int playing_ = 0;                     // under the lock

@@ -92,10 +92,17 @@ void TDravexSound::Open() {
     const QString alias = QString::number(QRandomGenerator::global()->bounded(2147483647));
     TMediaDevice::TOpenRequest request{QString::fromLatin1(DeviceTypeName(deviceType_)),
                                        fileName_, alias};
-    const TMediaError error = TMediaDevice::Open(request, device_, CompletionOf(notify));
+    std::unique_ptr<TMediaDevice> opened;
+    const TMediaError error = TMediaDevice::Open(request, opened, CompletionOf(notify));
     if (error != TMediaError::None) {
         delete notify; // a failed command brings no outcome
         Check(error);
+    }
+    {
+        std::lock_guard lock(deviceMutex_);
+        if (interrupted_)
+            opened->Interrupt();
+        device_ = std::move(opened);
     }
     alias_ = alias;
     trackCount_ = GetTrackCount();
@@ -110,6 +117,7 @@ void TDravexSound::Close() {
         Stop();
     TNotifyWnd *notify = AskOutcome(saClose);
     Check(device_->Close(CompletionOf(notify)));
+    std::lock_guard lock(deviceMutex_);
     device_.reset();
     alias_.clear();
 }
@@ -139,6 +147,13 @@ void TDravexSound::Stop() {
     TNotifyWnd *notify = AskOutcome(saStop);
     Check(device_->Stop(CompletionOf(notify)));
     SetPosition(0);
+}
+
+void TDravexSound::Interrupt() {
+    std::lock_guard lock(deviceMutex_);
+    interrupted_ = true;
+    if (device_)
+        device_->Interrupt();
 }
 
 void TDravexSound::Seek(std::uint32_t position) {

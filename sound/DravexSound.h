@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class TMediaDevice;
@@ -22,7 +23,7 @@ QString MCIErrorMessage(int errorCode);
 // it later through OnNotify), repeats it on request, stops, seeks and closes.
 //
 // Failed commands throw Exception with the media layer's text. Used by one thread at a time,
-// except that Wait may be set from another. Outcomes are asked for only on a thread that runs
+// except that Wait may be set and Interrupt called from another. Outcomes are asked for only on a thread that runs
 // an event loop, and are reported when that loop next runs.
 class TDravexSound : public QObject {
     Q_OBJECT
@@ -65,6 +66,9 @@ class TDravexSound : public QObject {
     void PlayRange(std::uint32_t fromPos, std::uint32_t toPos);
     // Stops and rewinds to the track start.
     void Stop();
+    // From any thread, for closing: ends a play under way now (a waiting Play returns) and makes
+    // every later play return at once without a sound.
+    void Interrupt();
     void Seek(std::uint32_t position);
     // While playing, plays on from `position` to the end; otherwise seeks there.
     void SetPosition(std::uint32_t position);
@@ -82,7 +86,11 @@ class TDravexSound : public QObject {
     TNotifyWnd *AskOutcome(TSoundAction action);
     void DeliverEarlierOutcomes(const TNotifyWnd *except);
 
+    // Changed only by the thread that uses the sound, and then under the mutex, which Interrupt
+    // takes to reach the device from another thread.
     std::unique_ptr<TMediaDevice> device_;
+    std::mutex deviceMutex_;
+    bool interrupted_ = false; // under the mutex
     TDeviceType deviceType_ = dtAutoSelect;
     QString fileName_;
     QString alias_;

@@ -2,7 +2,7 @@
 
 #include "sound/FlacComments.h"
 #include "sound/PlayTicket.h"
-#include "sound/WaveChunks.h"
+#include "sound/SoundDecoder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,18 +58,11 @@ TMediaError TMediaDevice::Decode(const QString &fileName) {
     QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return TMediaError::FileUnreadable;
-    if (!WaveChunksFit(bytes))
-        return TMediaError::NotASound;
     DisarmFlacComments(bytes);
-
-    {
-        std::lock_guard decode(output_.DecodeMutex());
-        SDL_RWops *source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-        pcm_ = source != nullptr ? Mix_LoadWAV_RW(source, 1) : nullptr;
-    }
-    if (pcm_ == nullptr)
-        return TMediaError::NotASound;
-    frames_ = pcm_->alen / static_cast<std::uint64_t>(output_.FrameBytes());
+    const TPcmFormat format{output_.Frequency(), output_.Format(), output_.Channels()};
+    if (const TMediaError error = DecodeSound(bytes, format, pcm_); error != TMediaError::None)
+        return error;
+    frames_ = pcm_.size() / static_cast<std::uint64_t>(output_.FrameBytes());
     channel_ = output_.AcquireChannel(this);
     if (channel_ < 0)
         return TMediaError::PlayFailed; // the destructor frees the sound
@@ -84,8 +77,6 @@ TMediaDevice::~TMediaDevice() {
         }
         output_.ReleaseChannel(channel_);
     }
-    if (pcm_ != nullptr)
-        Mix_FreeChunk(pcm_);
 }
 
 std::uint32_t TMediaDevice::LengthMs() const {
@@ -131,15 +122,17 @@ TMediaError TMediaDevice::Play(std::uint32_t from, std::uint32_t to, bool wait,
         return TMediaError::OutOfRange;
     auto ticket = std::make_shared<TPlayTicket>(completion);
     const std::uint64_t begin = FramesAt(from), end = FramesAt(to);
+    bool silenced = false;
     {
         TAudioLock lock(output_);
         HaltLocked(TMediaOutcome::Superseded);
         if (end > begin && channel_ < 0)
             return TMediaError::PlayFailed; // closed
-        if (end > begin) {
+        silenced = interrupted_;
+        if (end > begin && !silenced) {
             const auto frameBytes = static_cast<std::uint64_t>(output_.FrameBytes());
             range_.allocated = 0;
-            range_.abuf = pcm_->abuf + begin * frameBytes;
+            range_.abuf = pcm_.data() + begin * frameBytes;
             range_.alen = static_cast<Uint32>((end - begin) * frameBytes);
             range_.volume = MIX_MAX_VOLUME;
             ticket_ = ticket;
@@ -153,7 +146,9 @@ TMediaError TMediaDevice::Play(std::uint32_t from, std::uint32_t to, bool wait,
             }
         }
     }
-    if (end == begin)
+    if (silenced)
+        ticket->Finish(TMediaOutcome::Aborted);
+    else if (end == begin)
         ticket->Finish(TMediaOutcome::Successful); // nothing to play is played at once
     if (!wait)
         return TMediaError::None;
@@ -188,6 +183,12 @@ TMediaError TMediaDevice::Close(const TMediaCompletionPtr &completion) {
     if (completion)
         completion->Complete(TMediaOutcome::Successful);
     return TMediaError::None;
+}
+
+void TMediaDevice::Interrupt() {
+    TAudioLock lock(output_);
+    interrupted_ = true;
+    HaltLocked(TMediaOutcome::Aborted);
 }
 
 void TMediaDevice::HaltLocked(TMediaOutcome reason) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TPlayTicket;
 
@@ -55,6 +56,9 @@ class TMediaDevice : private TChannelUser {
     TMediaError Stop(const TMediaCompletionPtr &completion);
     // Stops and gives back the channel; the device is then only fit to be destroyed.
     TMediaError Close(const TMediaCompletionPtr &completion);
+    // From any thread: ends a play under way (aborted), and every later play ends at once
+    // without a sound. For closing, so that nobody waits for a sound.
+    void Interrupt();
 
   private:
     TMediaDevice(TAudioOutput &output, QString alias);
@@ -66,12 +70,13 @@ class TMediaDevice : private TChannelUser {
 
     TAudioOutput &output_;
     QString alias_;
-    Mix_Chunk *pcm_ = nullptr; // null for a device with no medium
+    std::vector<std::uint8_t> pcm_; // in the output's format; empty for a device with no medium
     std::uint64_t frames_ = 0;
     int channel_ = -1;
     // Under the output's lock: what the channel plays and how its play ends.
     Mix_Chunk range_{};
     bool playing_ = false;
+    bool interrupted_ = false;
     TMediaOutcome haltReason_ = TMediaOutcome::Successful;
     std::shared_ptr<TPlayTicket> ticket_;
 };

@@ -26,6 +26,8 @@ QString MediaErrorText(int code) {
         return QStringLiteral("The sound device refused to play.");
     case TMediaError::DeviceStalled:
         return QStringLiteral("The sound device stopped playing.");
+    case TMediaError::SoundTooLong:
+        return QStringLiteral("The sound is longer than 30 seconds, too long for the game.");
     }
     return QStringLiteral("Unknown error code");
 }

@@ -16,6 +16,7 @@ enum class TMediaError : int {
     OutOfRange,
     PlayFailed,
     DeviceStalled,
+    SoundTooLong,
 };
 
 // The text of a result code, or "Unknown error code" for a code the layer never gives.

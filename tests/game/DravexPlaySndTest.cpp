@@ -108,34 +108,24 @@ TEST_F(PlaySndTest, DestructionWaitsForAPlayingSoundOnly) {
     }
 }
 
-// The control's own sounds: its file name properties, and a destruction that waits only for a
-// sound under way.
-TEST(GameSounds, FileNamesAndDestructionOrder) {
+// The control's own sounds: its file name properties, and a destruction that waits for no
+// sound, not even a long one under way.
+TEST(GameSounds, FileNamesAndDestructionWhileALongSoundPlays) {
     TSoundFiles files;
-    struct Case {
-        const char *when;
-        bool sleepFirst;
-        qint64 minMs, maxMs;
-    };
-    for (const Case &c : {Case{"while the game-over sound plays", false, 200, 5000},
-                          Case{"after it has ended", true, 0, 300}}) {
-        SCOPED_TRACE(c.when);
-        QWidget window;
-        auto *kt = new TDravexBrikon(&window);
-        kt->SetSpeed(60 * 60 * 1000);
-        const QString over = files.Tone("over.wav", 400);
-        kt->SetsndGameOver(over);
-        EXPECT_EQ(kt->sndGameOver(), over);
-        EXPECT_EQ(kt->sndBlock(), QString());
-        kt->NewGame();
-        kt->GameOver();
-        std::this_thread::sleep_for(c.sleepFirst ? 700ms : 50ms);
-        QElapsedTimer clock;
-        clock.start();
-        delete kt;
-        EXPECT_GE(clock.elapsed(), c.minMs);
-        EXPECT_LE(clock.elapsed(), c.maxMs);
-    }
+    const QString over = files.Tone("over.wav", 20000);
+    QWidget window;
+    auto *kt = new TDravexBrikon(&window);
+    kt->SetSpeed(60 * 60 * 1000);
+    kt->SetsndGameOver(over);
+    EXPECT_EQ(kt->sndGameOver(), over);
+    EXPECT_EQ(kt->sndBlock(), QString());
+    kt->NewGame();
+    kt->GameOver();
+    std::this_thread::sleep_for(300ms);
+    QElapsedTimer clock;
+    clock.start();
+    delete kt;
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CraftedSounds.h"
 #include "NotifyLog.h"
 #include "SoundFiles.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -97,6 +99,52 @@ TEST_F(SoundTest, BadFilesRaiseClearErrorsAndALaterGoodNamePlays) {
         sound.SetFileName(files.Tone("good.wav", 40));
         EXPECT_EQ(ErrorOf([&] { sound.Play(); }), "no error");
         EXPECT_TRUE(sound.Opened());
+    }
+}
+
+// Files built to hurt: a WAV whose conversion overflowed SDL_mixer's buffer, streams that
+// decoded whole took hundreds of megabytes, honest sounds too long to wait for. None may take
+// more than the bound; the longest allowed still plays.
+TEST_F(SoundTest, LongAndHostileSoundsAreRefusedWithinTheBound) {
+    using namespace crafted;
+    const QString tooLong =
+        QStringLiteral("The sound is longer than 30 seconds, too long for the game.");
+    const QString damaged =
+        QStringLiteral("The file is not a sound that can be played, or it is damaged.");
+    constexpr std::uint64_t kMinute = 60 * 44100;
+    QByteArray id3("ID3\x03\x00\x00\x00\x00\x00\x0a", 10);
+    id3 += QByteArray(10, 0);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString error;
+        std::uint32_t lengthMs; // when it opens
+    };
+    const Case cases[] = {
+        {"1 Hz 8-bit WAV with a 219,131-byte data chunk", Wave({1, 1, 1, 8}, 219131, 0x40),
+         damaged, 0},
+        {"8 kHz 8-bit WAV of 23 MB", Wave({1, 1, 8000, 8}, 23'000'000, 0x40), tooLong, 0},
+        {"a WAV cut short, behind an ID3 tag", id3 + Wave({1, 1, 44100, 16}, 1'000'000).left(2000),
+         damaged, 0},
+        {"17 KB FLAC of 30 minutes, its length not in its header",
+         Flac({44100, 1, 30 * kMinute, 0, 65535, 0}), tooLong, 0},
+        {"honest 31 s FLAC", Flac({44100, 2, 31 * 44100, 31 * 44100, 4096, 1000}), tooLong, 0},
+        {"honest 31 s WAV", Wave({1, 2, 44100, 16}, 31 * 44100 * 4), tooLong, 0},
+        {"30 s FLAC, the longest allowed", Flac({44100, 2, 30 * 44100, 30 * 44100, 4096, 1000}),
+         {}, 30000},
+        {"FLAC of 30 minutes whose header says 1 s",
+         Flac({44100, 1, 30 * kMinute, 44100, 65535, 0}), {}, 1000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TDravexSound sound;
+        sound.SetFileName(files.Write("sound.mp3", c.bytes));
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(ErrorOf([&] { sound.Open(); }), c.error);
+            EXPECT_FALSE(sound.Opened());
+        } else {
+            EXPECT_EQ(sound.GetLength(), c.lengthMs);
+        }
     }
 }
 
@@ -264,6 +312,36 @@ TEST_F(SoundTest, StopAndCloseWhilePlaying) {
         EXPECT_EQ(log.entries, (Log{{saPlayResult, snAborted},
                                     {saStop, snSuccessful},
                                     {saClose, snSuccessful}}));
+    }
+}
+
+// Closing must not wait for a long sound, whenever the interruption comes: a waiting play on
+// another thread returns at once, and so does every later one.
+TEST_F(SoundTest, InterruptEndsAWaitingPlayAndEveryLaterOne) {
+    const QString file = files.Tone("long.wav", 20000);
+    enum When { BeforeOpening, OpenedNotPlaying, WhilePlaying };
+    for (When when : {BeforeOpening, OpenedNotPlaying, WhilePlaying}) {
+        SCOPED_TRACE(when);
+        TDravexSound sound;
+        sound.SetFileName(file);
+        sound.SetWait(true);
+        if (when == OpenedNotPlaying)
+            sound.Open();
+        if (when != WhilePlaying)
+            sound.Interrupt();
+        QElapsedTimer clock;
+        clock.start();
+        std::thread player([&sound] { sound.Play(); });
+        if (when == WhilePlaying) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            sound.Interrupt();
+        }
+        player.join();
+        EXPECT_LT(clock.elapsed(), 5000);
+        clock.restart();
+        sound.Play();
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_TRUE(sound.Opened());
     }
 }
 

@@ -1,0 +1,169 @@
+#include "sound/SoundDecoder.h"
+
+#include "sound/WaveHeader.h"
+
+#include <SDL.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Frames read from the decoder at a time: small next to the bound, large enough to be quick.
+constexpr sf_count_t kPieceFrames = 4096;
+
+// The kinds of file we hand to the decoder, told by their first bytes; the decoder knows many
+// more (voice, lab and tracker formats) that no game sound needs, and each is a parser more
+// for a hostile file to reach.
+enum class TKind { Unknown, Wave, Aiff, Flac, Ogg, Mpeg };
+
+TKind Sniff(const QByteArray &bytes) {
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE")
+        return TKind::Wave;
+    if (bytes.startsWith("FORM") && (bytes.mid(8, 4) == "AIFF" || bytes.mid(8, 4) == "AIFC"))
+        return TKind::Aiff;
+    if (bytes.startsWith("fLaC"))
+        return TKind::Flac;
+    if (bytes.startsWith("OggS"))
+        return TKind::Ogg;
+    if (bytes.startsWith("ID3"))
+        return TKind::Mpeg;
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0)
+        return TKind::Mpeg; // a frame's sync word
+    return TKind::Unknown;
+}
+
+// The decoder skips an ID3 tag and then looks again: a tag in front of some other kind of file
+// must not carry that file past our checks for its kind.
+bool DecoderAgrees(TKind kind, int format) {
+    switch (format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+        return kind == TKind::Wave;
+    case SF_FORMAT_AIFF:
+        return kind == TKind::Aiff;
+    case SF_FORMAT_FLAC:
+        return kind == TKind::Flac;
+    case SF_FORMAT_OGG:
+        return kind == TKind::Ogg;
+    case SF_FORMAT_MPEG:
+        return kind == TKind::Mpeg;
+    default:
+        return false;
+    }
+}
+
+// The file's bytes as the decoder's file.
+struct TMemoryFile {
+    const QByteArray &bytes;
+    sf_count_t at = 0;
+
+    static TMemoryFile &Of(void *data) { return *static_cast<TMemoryFile *>(data); }
+    static sf_count_t Length(void *data) { return Of(data).bytes.size(); }
+    static sf_count_t Tell(void *data) { return Of(data).at; }
+    static sf_count_t Seek(sf_count_t offset, int whence, void *data) {
+        TMemoryFile &f = Of(data);
+        const sf_count_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? f.at : f.bytes.size();
+        if (offset < -base || offset > f.bytes.size() - base)
+            return -1;
+        f.at = base + offset;
+        return f.at;
+    }
+    static sf_count_t Read(void *to, sf_count_t count, void *data) {
+        TMemoryFile &f = Of(data);
+        const sf_count_t n = std::clamp<sf_count_t>(count, 0, f.bytes.size() - f.at);
+        std::memcpy(to, f.bytes.constData() + f.at, static_cast<size_t>(n));
+        f.at += n;
+        return n;
+    }
+    static sf_count_t Write(const void *, sf_count_t, void *) { return 0; }
+};
+
+struct TCloseSndFile {
+    void operator()(SNDFILE *file) const { sf_close(file); }
+};
+struct TFreeStream {
+    void operator()(SDL_AudioStream *stream) const { SDL_FreeAudioStream(stream); }
+};
+
+// Moves what the converter has ready to the end of `pcm`.
+bool Drain(SDL_AudioStream *stream, std::vector<std::uint8_t> &pcm) {
+    const int ready = SDL_AudioStreamAvailable(stream);
+    if (ready <= 0)
+        return true;
+    const size_t had = pcm.size();
+    pcm.resize(had + static_cast<size_t>(ready));
+    const int got = SDL_AudioStreamGet(stream, pcm.data() + had, ready);
+    if (got < 0)
+        return false;
+    pcm.resize(had + static_cast<size_t>(got));
+    return true;
+}
+
+} // namespace
+
+TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
+                        std::vector<std::uint8_t> &pcm) {
+    pcm.clear();
+    const TKind kind = Sniff(bytes);
+    if (kind == TKind::Unknown)
+        return TMediaError::NotASound;
+    if (const TMediaError e = CheckWaveHeader(bytes, kMaxSoundMs); e != TMediaError::None)
+        return e;
+
+    TMemoryFile memory{bytes};
+    SF_VIRTUAL_IO io{&TMemoryFile::Length, &TMemoryFile::Seek, &TMemoryFile::Read,
+                     &TMemoryFile::Write, &TMemoryFile::Tell};
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, TCloseSndFile> file(
+        sf_open_virtual(&io, SFM_READ, &info, &memory));
+    if (!file || !DecoderAgrees(kind, info.format) || info.channels < 1 ||
+        info.channels > kMaxSoundChannels || info.samplerate < kMinSoundRate ||
+        info.samplerate > kMaxSoundRate)
+        return TMediaError::NotASound;
+    const sf_count_t maxFrames = sf_count_t{kMaxSoundMs} * info.samplerate / 1000;
+    // An unknown length reads as the largest count; only the decoding can tell then.
+    const bool lengthKnown = info.frames > 0 && info.frames != SF_COUNT_MAX;
+    if (lengthKnown && info.frames > maxFrames)
+        return TMediaError::SoundTooLong;
+
+    const std::unique_ptr<SDL_AudioStream, TFreeStream> stream(
+        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels), info.samplerate,
+                           out.format, static_cast<Uint8>(out.channels), out.frequency));
+    if (!stream)
+        return TMediaError::NotASound;
+    const auto outFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(out.format) / 8 * out.channels);
+    if (lengthKnown)
+        pcm.reserve(static_cast<size_t>(info.frames * out.frequency / info.samplerate + 1) *
+                    outFrameBytes);
+
+    std::vector<float> piece(static_cast<size_t>(kPieceFrames * info.channels));
+    sf_count_t read = 0;
+    for (;;) {
+        const sf_count_t got = sf_readf_float(file.get(), piece.data(), kPieceFrames);
+        if (got <= 0)
+            break;
+        read += got;
+        if (read > maxFrames) {
+            pcm = {};
+            return TMediaError::SoundTooLong;
+        }
+        const auto putBytes = static_cast<int>(got * info.channels * sf_count_t{sizeof(float)});
+        if (SDL_AudioStreamPut(stream.get(), piece.data(), putBytes) != 0 ||
+            !Drain(stream.get(), pcm)) {
+            pcm = {};
+            return TMediaError::NotASound;
+        }
+    }
+    // A decoder error part way (a damaged frame) ends the sound there, as other players do;
+    // what was decoded before it plays.
+    if (SDL_AudioStreamFlush(stream.get()) != 0 || !Drain(stream.get(), pcm)) {
+        pcm = {};
+        return TMediaError::NotASound;
+    }
+    pcm.resize(pcm.size() / outFrameBytes * outFrameBytes);
+    return TMediaError::None;
+}
