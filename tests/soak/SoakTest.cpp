@@ -4,7 +4,10 @@
 #include "MemoryInUse.h"
 #include "WindowFixture.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -78,9 +81,23 @@ class Soak : public WindowTest {
                 QTest::keyClick(kt, Qt::Key_Space, Qt::NoModifier, kPauseMs);
             if (random() % 200 == 0)
                 Click("File/Finish Game");
-            QTest::qWait(static_cast<int>(random() % 3));
+            RunSteps(kt, static_cast<int>(random() % 3), deadline);
         }
         return kt->StepCount() - before;
+    }
+
+    // Runs the event loop until the control has taken `steps` more steps or stopped running.
+    // It sleeps only until the next tick arrives, so a game goes as fast as the build can step,
+    // whatever else the machine is doing; a wait of fixed milliseconds would make the soak's
+    // length a matter of sleeping.
+    static void RunSteps(TDravexBrikon *kt, int steps,
+                         std::chrono::steady_clock::time_point deadline) {
+        const long long until = kt->StepCount() + steps;
+        QTimer wake; // a stuck control still lets the deadline be seen
+        wake.start(50);
+        while (kt->State() == gsRunning && kt->StepCount() < until &&
+               std::chrono::steady_clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 };
 
