@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -57,6 +58,7 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
                 &TGameForm::UpdateActions);
 
     BuildGameFormDescription(*this);
+    describedBindings_ = TEventBindings::Of(this, classes_);
     ComponentsBuilt();
     creating_ = true;
     onCreate_(this);
@@ -101,6 +103,9 @@ void TGameForm::ComponentsBuilt() {
 }
 
 void TGameForm::UpdateActions() {
+    if (updatingActions_)
+        return;
+    const QScopedValueRollback updating(updatingActions_, true);
     for (TActionList *list : findChildren<TActionList *>(Qt::FindDirectChildrenOnly))
         list->UpdateActions();
 }
@@ -237,7 +242,7 @@ void TGameForm::FormCreate(QObject *) {
 void TGameForm::LoadSettings() {
     try {
         DestroyComponents();
-        LoadWindowFile(kSettingsFile, this, classes_);
+        LoadWindowFile(kSettingsFile, this, classes_, &describedBindings_);
         RequireFields();
         kt->SetGameScore(0);
         ComponentsBuilt();

@@ -22,7 +22,8 @@
 // - QString: tag 6 (ASCII up to 255 characters), 12 (longer ASCII) or 20 (anything else, UTF-8).
 // - TNotifyEvent: tag 7 and the handler's name. Only events bound by name to a handler of the
 //   window are written: a slot or Q_INVOKABLE `Name(QObject *)` declared by the window's own
-//   classes. Reading binds with TNotifyEvent::Bind(window, name) and fails for any other name.
+//   classes. Reading binds with TNotifyEvent::Bind(window, name) and fails for any other name;
+//   given TEventBindings, it also fails for any handler but the one they name for that event.
 // - pointer to a QObject class with WRITE: a reference, tag 7 and the target's object name. It is
 //   written only when the target is the window or one of its stored components and has a name, and
 //   resolved after the whole stream, so it may name a later component.
@@ -56,26 +57,35 @@
 // pointer-to-QObject property of its own classes, such as `kt`), is assigned to it. A name is
 // empty or an identifier (letters, digits and underscores, not starting with a digit), and
 // names are unique among the window and its components.
+//
+// Sizes (StreamLimits.h). The reader refuses a file of more than kMaxFileSize bytes, more than
+// kMaxComponents components or a text of more than kMaxTextLength, and one that gives a
+// property of an object twice; the writer refuses those components and texts, not the size.
 
 #include "app/settings/ComponentClasses.h"
+#include "app/settings/EventBindings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
-// The whole file in memory: header and stream. Throws when a property cannot be stored.
+// The whole file in memory: header and stream. Throws when a property cannot be stored or there
+// are more components or longer texts than the reader takes.
 QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes);
 
 // Reads a whole file's bytes into `window`: sets its name and properties, creates its components.
 // Throws "Invalid stream format" for a foreign header or signature; an unknown class or property,
-// a value of the wrong kind, an unknown handler or a stream that ends early throws another error.
-// What was created up to then stays owned by the window.
-void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes);
+// a value of the wrong kind, an unknown handler or one that `bindings` do not name for that event,
+// a size beyond the bounds or a stream that ends early throws another error. What was created up
+// to then stays owned by the window.
+void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes,
+                        const TEventBindings *bindings = nullptr);
 
 // Writes the file whole or not at all: a failed or interrupted save leaves any previous file as it
 // was. Throws "Cannot create file \"%s\". %s" or "Stream write error".
 void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes);
 
 // Throws "Cannot open file \"%s\". %s" for a file it cannot open, otherwise as ReadWindowResource.
-void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes);
+void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,
+                    const TEventBindings *bindings = nullptr);
