@@ -32,6 +32,10 @@
 //   "<Prop>.<Sub>" ("Background.Angle"), at most 8 levels deep.
 // Any other type of a stored property makes writing fail; reading treats it as unknown.
 //
+// Ranges. Q_CLASSINFO("Range.<Prop>", "<min>..<max>") bounds an integer property in the file: a
+// value outside makes writing and reading fail ("Property value out of range"). It keeps a file
+// from asking for what is costly to build, such as a picture far larger than any screen.
+//
 // Defaults. Q_CLASSINFO("Default.<Prop>", "<value>") declares a default: a decimal or 0x integer,
 // True or False, an enumeration value's or colour's name, set members separated by commas (""
 // is the empty set), or the text itself. A property with a default is written only when its value

@@ -11,6 +11,11 @@
 
 namespace {
 
+// The largest game control a file may ask for (the ranges its class declares).
+constexpr struct {
+    int width = 40, height = 40, blockSize = 32;
+} kLargest;
+
 QByteArray Entry(QByteArrayView path, const TStreamValue &value) {
     TValueWriter out;
     out.WriteShortString(path);
@@ -52,9 +57,9 @@ struct TWritten {
 TWritten LargestDescribedWindow(const QString &caption) {
     TGameForm form;
     TDravexBrikon *kt = form.kt;
-    kt->SetWidth(TDravexBrikon::kMaxBoard);
-    kt->SetHeight(TDravexBrikon::kMaxBoard);
-    kt->SetBlockSize(TDravexBrikon::kMaxBlockSize);
+    kt->SetWidth(kLargest.width);
+    kt->SetHeight(kLargest.height);
+    kt->SetBlockSize(kLargest.blockSize);
     const QString longest(kMaxTextLength, 'W');
     for (const char *text : {"txtScore", "txtStart", "txtPaused", "txtOver", "txtNext",
                              "sndBlock", "sndLine", "sndGameOver"})
@@ -63,7 +68,7 @@ TWritten LargestDescribedWindow(const QString &caption) {
     const TComponentClasses classes = GameFormClasses();
     QByteArray file = WriteWindowResource(&form, classes);
     // The largest blocks before the control's other properties: each of them repaints it.
-    const QByteArray blockSize = Entry("BlockSize", std::int32_t{TDravexBrikon::kMaxBlockSize});
+    const QByteArray blockSize = Entry("BlockSize", std::int32_t{kLargest.blockSize});
     file.remove(file.indexOf(blockSize), blockSize.size());
     InsertBefore(file, Entry("Background.Angle", std::int32_t{-150}), blockSize);
     int components = 0;
