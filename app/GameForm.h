@@ -52,6 +52,9 @@ class TGameForm : public QMainWindow {
     Q_CLASSINFO("Default.Color", "clBtnFace")
     Q_CLASSINFO("Default.Position", "poDesigned")
     Q_CLASSINFO("Default.Visible", "False")
+    // A file that turns AutoSize off must not ask for a window larger than any screen.
+    Q_CLASSINFO("Range.ClientHeight", "0..4096")
+    Q_CLASSINFO("Range.ClientWidth", "0..4096")
     Q_CLASSINFO("Components", "StoredComponents")
 
     // The window's fields: one for each of its components, bound by name when it is built.
