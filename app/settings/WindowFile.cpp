@@ -25,8 +25,6 @@ QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes
 
 void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes,
                         const TEventBindings *bindings) {
-    if (bytes.size() > kMaxFileSize)
-        throw Exception(QStringLiteral("Stream read error"));
     TComponentReader(bytes, SkipResourceHeader(bytes), window, classes, bindings).Read();
 }
 

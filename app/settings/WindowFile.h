@@ -62,9 +62,9 @@
 // empty or an identifier (letters, digits and underscores, not starting with a digit), and
 // names are unique among the window and its components.
 //
-// Sizes (StreamLimits.h). The reader refuses a file of more than kMaxFileSize bytes, more than
-// kMaxComponents components or a text of more than kMaxTextLength, and one that gives a
-// property of an object twice; the writer refuses those components and texts, not the size.
+// Sizes (StreamLimits.h). The reader refuses more than kMaxComponents components, a text of more
+// than kMaxTextLength and a property of an object given twice; LoadWindowFile refuses a file of
+// more than kMaxFileSize bytes. The writer refuses those components and texts, not the size.
 
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
@@ -90,6 +90,7 @@ void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentC
 // was. Throws "Cannot create file \"%s\". %s" or "Stream write error".
 void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes);
 
-// Throws "Cannot open file \"%s\". %s" for a file it cannot open, otherwise as ReadWindowResource.
+// Throws "Cannot open file \"%s\". %s" for a file it cannot open, "Stream read error" for one of
+// more than kMaxFileSize bytes, otherwise as ReadWindowResource.
 void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,
                     const TEventBindings *bindings = nullptr);

@@ -1,4 +1,4 @@
-// The bounds on a file's size and its number of components, met exactly and passed by one.
+// The bounds on a file's number of components and its size, met exactly and passed by one.
 #include "SampleWindow.h"
 #include "StreamBytes.h"
 
@@ -6,6 +6,8 @@
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,13 +43,29 @@ TEST(StreamBounds, ComponentsUpToTheBoundAndOneMore) {
     EXPECT_EQ(ReadError(file.insert(at, item)), "Too many components");
 }
 
+QString LoadError(const QByteArray &bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DravexBrikon.res"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QStringLiteral("not written");
+    file.close();
+    TSampleWindow window;
+    try {
+        LoadWindowFile(path, &window, SampleClasses());
+    } catch (const Exception &e) {
+        return e.Message();
+    }
+    return QString();
+}
+
 // Nothing after the stream is examined, so padding makes a file of any size.
 TEST(StreamBounds, FileSizeUpToTheBoundAndOneMore) {
     int components = 0;
     QByteArray file = SampleFile(&components);
     file.append(QByteArray(kMaxFileSize - file.size(), '\0'));
-    EXPECT_EQ(ReadError(file), "");
-    EXPECT_EQ(ReadError(file + '\0'), "Stream read error");
+    EXPECT_EQ(LoadError(file), "");
+    EXPECT_EQ(LoadError(file + '\0'), "Stream read error");
 }
 
 } // namespace
