@@ -91,7 +91,7 @@ BENCHMARK(BM_StartWithTheLargestAcceptedFile)->Unit(benchmark::kMillisecond)->Us
 
 int main(int argc, char **argv) {
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
-        times.PrintRatio("largest accepted file", "BM_StartWithTheLargestAcceptedFile",
-                         "BM_StartWithTheGamesOwnFile", "x the game's own file");
+        times.PrintRatio("largest accepted file", "BM_StartWithTheLargestAcceptedFile/real_time",
+                         "BM_StartWithTheGamesOwnFile/real_time", "x the game's own file");
     });
 }
