@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -58,6 +59,7 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
                 &TGameForm::UpdateActions);
 
     BuildGameFormDescription(*this);
+    describedBindings_ = TEventBindings::Of(this, classes_);
     ComponentsBuilt();
     creating_ = true;
     onCreate_(this);
@@ -102,6 +104,9 @@ void TGameForm::ComponentsBuilt() {
 }
 
 void TGameForm::UpdateActions() {
+    if (updatingActions_)
+        return;
+    const QScopedValueRollback updating(updatingActions_, true);
     for (TActionList *list : findChildren<TActionList *>(Qt::FindDirectChildrenOnly))
         list->UpdateActions();
 }
@@ -239,7 +244,7 @@ void TGameForm::FormCreate(QObject *) {
 void TGameForm::LoadSettings() {
     try {
         DestroyComponents();
-        LoadWindowFile(kSettingsFile, this, classes_);
+        LoadWindowFile(kSettingsFile, this, classes_, &describedBindings_);
         RequireFields();
         kt->SetGameScore(0);
         ComponentsBuilt();

@@ -4,6 +4,7 @@
 #include "app/Dialogs.h"
 #include "app/MenuItem.h"
 #include "app/settings/ComponentClasses.h"
+#include "app/settings/EventBindings.h"
 #include "common/NotifyEvent.h"
 #include "game/DravexBrikon.h"
 #include "graphics/Color.h"
@@ -52,6 +53,9 @@ class TGameForm : public QMainWindow {
     Q_CLASSINFO("Default.Color", "clBtnFace")
     Q_CLASSINFO("Default.Position", "poDesigned")
     Q_CLASSINFO("Default.Visible", "False")
+    // A file that turns AutoSize off must not ask for a window larger than any screen.
+    Q_CLASSINFO("Range.ClientHeight", "0..4096")
+    Q_CLASSINFO("Range.ClientWidth", "0..4096")
     Q_CLASSINFO("Components", "StoredComponents")
 
     // The window's fields: one for each of its components, bound by name when it is built.
@@ -153,7 +157,8 @@ class TGameForm : public QMainWindow {
     TClientArea *ClientArea() const { return client_; }
     // The components the settings file holds: the controls of the client area, then the rest.
     Q_INVOKABLE QObjectList StoredComponents() const;
-    // What the application does when it becomes idle: update the actions.
+    // What the application does when it becomes idle: update the actions. Not inside itself: an
+    // update that opens a box runs an event loop that becomes idle too.
     void UpdateActions();
 
     // The components and fields, named as in the description.
@@ -229,6 +234,7 @@ class TGameForm : public QMainWindow {
 
     std::unique_ptr<TDialogs> dialogs_;
     TComponentClasses classes_;
+    TEventBindings describedBindings_; // all that the settings file may bind
     TClientArea *client_;
     TFont *font_;
     QPointer<TMainMenu> menu_;
@@ -245,4 +251,5 @@ class TGameForm : public QMainWindow {
     bool creating_ = false;
     bool closed_ = false;
     bool closeRefused_ = false;
+    bool updatingActions_ = false;
 };

@@ -21,9 +21,14 @@ template <class T, class... Holders> TComponentClasses::Creator Inside() {
 
 TComponentClasses GameFormClasses() {
     TComponentClasses classes;
+    // One game control: each holds pictures of up to the largest board at the largest blocks,
+    // a sound worker and a timer, and repaints at every property a file sets.
     classes.Add("TDravexBrikon", [](QObject *holder) -> QObject * {
         auto *form = qobject_cast<TGameForm *>(holder);
-        return form == nullptr ? nullptr : new TDravexBrikon(form->ClientArea());
+        if (form == nullptr ||
+            form->ClientArea()->findChild<TDravexBrikon *>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+            return nullptr;
+        return new TDravexBrikon(form->ClientArea());
     });
     classes.Add("TMainMenu", Inside<TMainMenu, TGameForm>());
     classes.Add("TMenuItem", Inside<TMenuItem, TMainMenu, TMenuItem>());

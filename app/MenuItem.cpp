@@ -54,18 +54,27 @@ void TMenuItem::SetCaption(const QString &caption) {
 
 void TMenuItem::SetChecked(bool on) {
     checked_ = on;
-    if (on && radioItem_ && parent() != nullptr)
-        for (TMenuItem *other : parent()->findChildren<TMenuItem *>(Qt::FindDirectChildrenOnly))
-            if (other != this && other->radioItem_ && other->checked_) {
-                other->checked_ = false;
-                other->ShowState();
-            }
+    if (on && radioItem_)
+        ClearOtherMarks();
     ShowState();
 }
 
+// A file stores Checked before RadioItem, so this is where its marks meet the group.
 void TMenuItem::SetRadioItem(bool on) {
     radioItem_ = on;
+    if (on && checked_)
+        ClearOtherMarks();
     ShowState();
+}
+
+void TMenuItem::ClearOtherMarks() {
+    if (parent() == nullptr)
+        return;
+    for (TMenuItem *other : parent()->findChildren<TMenuItem *>(Qt::FindDirectChildrenOnly))
+        if (other != this && other->radioItem_ && other->checked_) {
+            other->checked_ = false;
+            other->ShowState();
+        }
 }
 
 void TMenuItem::SetShortCut(TShortCut shortCut) {

@@ -48,7 +48,8 @@ class TMenuItem : public QObject {
     void SetAction(TAction *action);
     void SetAutoCheck(bool on);
     void SetCaption(const QString &caption);
-    // Marking a radio item clears the marks of the other radio items beside it.
+    // Marking a radio item, or making a marked item a radio item, clears the marks of the other
+    // radio items beside it. Linear in those items: the settings file bounds their number.
     void SetChecked(bool on);
     void SetRadioItem(bool on);
     void SetShortCut(TShortCut shortCut);
@@ -70,6 +71,7 @@ class TMenuItem : public QObject {
     // The Qt action that shows the item in a menu.
     QAction *Shown() const;
     void ShowState();
+    void ClearOtherMarks();
     // After a click, whose marks Qt may have switched in the whole radio group.
     void ShowSiblingStates();
 

@@ -62,6 +62,11 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_CLASSINFO("Type.Separator", "TColor")
     Q_CLASSINFO("Default.Visible", "True")
+    // What a settings file may ask for: every property it sets repaints the control, so the
+    // picture stays far below the control's own limits (the game offers 10 x 22 at 8 to 24).
+    Q_CLASSINFO("Range.Width", "4..40")
+    Q_CLASSINFO("Range.Height", "4..40")
+    Q_CLASSINFO("Range.BlockSize", "4..32")
 
   public:
     // Board limits that keep any stored setting playable and its picture of sane size.

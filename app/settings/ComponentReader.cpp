@@ -6,6 +6,8 @@
 #include "common/Exception.h"
 #include "common/NotifyEvent.h"
 
+#include <QSet>
+
 namespace {
 
 const TIdent &IdentIn(const TStreamValue &value) {
@@ -64,6 +66,8 @@ void TComponentReader::ReadChildren(QObject *holder, int depth) {
          className = in_.ReadShortString()) {
         if (depth > kMaxComponentDepth)
             throw Exception(QStringLiteral("Components nested too deeply"));
+        if (++components_ > kMaxComponents)
+            throw Exception(QStringLiteral("Too many components"));
         QObject *component = CreateComponent(holder, className);
         NameComponent(component, in_.ReadShortString());
         ReadProperties(component);
@@ -101,10 +105,16 @@ void TComponentReader::NameComponent(QObject *component, const QByteArray &name)
                                 .arg(QString::fromUtf8(name)));
 }
 
+// A property given twice is refused: each setting may be costly (the game control repaints), and
+// no writer repeats one.
 void TComponentReader::ReadProperties(QObject *object) {
+    QSet<QByteArray> given;
     for (QByteArray path = in_.ReadShortString(); !path.isEmpty(); path = in_.ReadShortString()) {
         QString where = Where(object, path);
         try {
+            if (given.contains(path))
+                throw Exception(QStringLiteral("Property given twice"));
+            given.insert(path);
             ReadProperty(object, path, where);
         } catch (const Exception &e) {
             throw Exception(QStringLiteral("Error reading %1: %2").arg(where, e.Message()));
@@ -116,15 +126,9 @@ void TComponentReader::ReadProperty(QObject *object, const QByteArray &path, con
     auto [target, property] = ResolvePath(object, path);
     TStreamValue value = in_.ReadValue();
     switch (property.kind) {
-    case TPropertyKind::Event: {
-        const QByteArray &handler = IdentIn(value).name;
-        if (!IsHandlerOf(window_, handler))
-            throw Exception(QStringLiteral("The window has no handler named %1")
-                                .arg(QString::fromUtf8(handler)));
-        if (!property.meta.write(target, QVariant::fromValue(TNotifyEvent::Bind(window_, handler))))
-            throw Exception(QStringLiteral("Invalid property value"));
+    case TPropertyKind::Event:
+        BindEvent(target, property.meta, value, where);
         break;
-    }
     case TPropertyKind::Reference:
         // the named component may come later in the stream
         references_.push_back({target, property.meta, IdentIn(value).name, where});
@@ -133,6 +137,19 @@ void TComponentReader::ReadProperty(QObject *object, const QByteArray &path, con
         if (!property.meta.write(target, PropertyValueOf(property, value)))
             throw Exception(QStringLiteral("Invalid property value"));
     }
+}
+
+void TComponentReader::BindEvent(QObject *target, const QMetaProperty &property,
+                                 const TStreamValue &value, const QString &where) {
+    const QByteArray &handler = IdentIn(value).name;
+    if (!IsHandlerOf(window_, handler))
+        throw Exception(
+            QStringLiteral("The window has no handler named %1").arg(QString::fromUtf8(handler)));
+    if (bindings_ != nullptr && !bindings_->Allows(where, handler))
+        throw Exception(QStringLiteral("%1 is not the handler of this event")
+                            .arg(QString::fromUtf8(handler)));
+    if (!property.write(target, QVariant::fromValue(TNotifyEvent::Bind(window_, handler))))
+        throw Exception(QStringLiteral("Invalid property value"));
 }
 
 // "Background.Angle": every part but the last names a contained object.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/ComponentClasses.h"
+#include "app/settings/EventBindings.h"
 #include "app/settings/PublishedProperties.h"
 #include "app/settings/ValueReader.h"
 
@@ -19,9 +20,10 @@
 // created when it fails stays owned by the window.
 class TComponentReader {
   public:
+    // Null `bindings`: an event may hold any of the window's handlers.
     TComponentReader(QByteArrayView bytes, qsizetype position, QObject *window,
-                     const TComponentClasses &classes)
-        : in_(bytes, position), window_(window), classes_(classes) {}
+                     const TComponentClasses &classes, const TEventBindings *bindings)
+        : in_(bytes, position), window_(window), classes_(classes), bindings_(bindings) {}
 
     // The signature, the window object and everything inside it; then the references.
     void Read();
@@ -40,6 +42,8 @@ class TComponentReader {
     void NameComponent(QObject *component, const QByteArray &name);
     void ReadProperties(QObject *object);
     void ReadProperty(QObject *object, const QByteArray &path, const QString &where);
+    void BindEvent(QObject *target, const QMetaProperty &property, const TStreamValue &value,
+                   const QString &where);
     std::pair<QObject *, TPublishedProperty> ResolvePath(QObject *object,
                                                          const QByteArray &path) const;
     void ResolveReferences();
@@ -47,6 +51,8 @@ class TComponentReader {
     TValueReader in_;
     QObject *window_;
     const TComponentClasses &classes_;
+    const TEventBindings *bindings_;
+    int components_ = 0;
     QHash<QByteArray, QPointer<QObject>> named_;
     std::vector<TPendingReference> references_;
 };

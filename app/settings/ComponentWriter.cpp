@@ -38,6 +38,8 @@ void TComponentWriter::CollectComponents(QObject *holder, int depth, QSet<QByteA
                 QStringLiteral("A component named %1 already exists").arg(component->objectName()));
         names.insert(name);
         components_.insert(component);
+        if (components_.size() > kMaxComponents + 1) // the window besides them
+            throw Exception(QStringLiteral("Too many components for the settings file"));
         CollectComponents(component, depth + 1, names);
     }
 }

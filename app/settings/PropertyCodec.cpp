@@ -18,6 +18,13 @@ Exception OutOfRange() {
     return Exception(QStringLiteral("Property value out of range"));
 }
 
+// A value outside the class's declared range is refused both ways, so that what was written reads.
+void RequireDeclaredRange(const TPublishedProperty &p, qint64 value) {
+    if (std::optional<std::pair<qint64, qint64>> declared = DeclaredRange(p))
+        if (value < declared->first || value > declared->second)
+            throw OutOfRange();
+}
+
 std::int32_t IntegerToStream(const TPublishedProperty &p, const QVariant &value) {
     TIntegerRange range = *IntegerRangeOf(p.meta.metaType());
     if (range.bitPattern)
@@ -26,6 +33,7 @@ std::int32_t IntegerToStream(const TPublishedProperty &p, const QVariant &value)
     if (isUnsigned ? value.toULongLong() > static_cast<quint64>(range.max)
                    : value.toLongLong() < range.min || value.toLongLong() > range.max)
         throw OutOfRange();
+    RequireDeclaredRange(p, value.toLongLong());
     return static_cast<std::int32_t>(value.toLongLong());
 }
 
@@ -35,6 +43,7 @@ QVariant IntegerFromStream(const TPublishedProperty &p, std::int32_t number) {
         return QVariant(static_cast<uint>(number));
     if (number < range.min || number > range.max)
         throw OutOfRange();
+    RequireDeclaredRange(p, number);
     return QVariant(static_cast<qlonglong>(number));
 }
 

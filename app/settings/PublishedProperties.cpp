@@ -97,6 +97,21 @@ std::optional<QByteArray> DeclaredDefault(const QMetaObject *meta,
     return ClassInfo(meta, QByteArray("Default.") + property.meta.name());
 }
 
+std::optional<std::pair<qint64, qint64>> DeclaredRange(const TPublishedProperty &property) {
+    const QMetaObject *meta = property.meta.enclosingMetaObject();
+    std::optional<QByteArray> text = ClassInfo(meta, QByteArray("Range.") + property.meta.name());
+    if (!text)
+        return std::nullopt;
+    const QList<QByteArray> ends = text->split('.');
+    bool minOk = false, maxOk = false;
+    const qint64 min = ends.value(0).toLongLong(&minOk);
+    const qint64 max = ends.value(ends.size() - 1).toLongLong(&maxOk);
+    if (ends.size() != 3 || !ends[1].isEmpty() || !minOk || !maxOk || min > max)
+        throw Exception(QStringLiteral("Invalid range \"%1\" declared for %2")
+                            .arg(QString::fromUtf8(*text), DeclarationName(meta, property)));
+    return std::pair{min, max};
+}
+
 bool IsHandlerOf(const QObject *window, QByteArrayView name) {
     if (name.contains('\0'))
         return false;

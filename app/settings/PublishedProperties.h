@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 
 #include <optional>
+#include <utility>
 
 // How a property is written; see WindowFile.h for the declarations that decide it.
 enum class TPropertyKind {
@@ -40,6 +41,10 @@ bool IsStoredNow(QObject *object, const TPublishedProperty &property);
 // The text of Q_CLASSINFO("Default.<Prop>", ...), if the class declares one.
 std::optional<QByteArray> DeclaredDefault(const QMetaObject *meta,
                                           const TPublishedProperty &property);
+
+// The range that the property's class declares with Q_CLASSINFO("Range.<Prop>", "<min>..<max>"),
+// or nothing. An invalid declaration throws.
+std::optional<std::pair<qint64, qint64>> DeclaredRange(const TPublishedProperty &property);
 
 // Whether `name` is one of the window's handlers: a slot or invokable `name(QObject *)` declared
 // by the window's own classes, not by Qt's.

@@ -1,9 +1,21 @@
 #pragma once
 
-// Bounds that keep a crafted file from driving the reader's recursion deep; the writer refuses to
-// write what the reader would refuse to read.
+#include <QtGlobal>
+
+// Bounds that keep a crafted file from driving the reader's recursion deep or its work long. The
+// game's own file is about 3.5 KiB with 39 components and texts of a few dozen characters.
+//
+// The writer refuses the nesting, components and texts that the reader would refuse, but not the
+// size: a window read from a file near the bound can come out a little larger (a Latin-1 text
+// becomes UTF-8, a shown window stores Visible), and refusing it would keep the window from
+// closing; that file is then treated as damaged at the next start.
 inline constexpr int kMaxComponentDepth = 32; // levels of components below the window
 inline constexpr int kMaxContainedDepth = 8;  // contained objects within contained objects
+inline constexpr int kMaxComponents = 512;    // components below the window, all levels
+// One text in UTF-16 code units (QString::size()), a long path among them; as UTF-8 it takes at
+// most three bytes a unit.
+inline constexpr qsizetype kMaxTextLength = 4096;
+inline constexpr qsizetype kMaxFileSize = 64 * 1024; // header and stream
 
 // The signature that starts the component stream.
 inline constexpr char kStreamSignature[] = "TPF0";

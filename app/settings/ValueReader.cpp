@@ -1,5 +1,6 @@
 #include "app/settings/ValueReader.h"
 
+#include "app/settings/StreamLimits.h"
 #include "app/settings/ValueTag.h"
 #include "common/Exception.h"
 
@@ -45,9 +46,9 @@ TStreamValue TValueReader::ReadValue() {
     case TValueTag::String:
         return QString::fromLatin1(ReadBytes(ReadByte()));
     case TValueTag::LString:
-        return QString::fromLatin1(ReadBytes(static_cast<qsizetype>(ReadUInt32())));
+        return ReadLongText(false);
     case TValueTag::Utf8String:
-        return QString::fromUtf8(ReadBytes(static_cast<qsizetype>(ReadUInt32())));
+        return ReadLongText(true);
     case TValueTag::Ident:
         return TIdent{ReadShortString()};
     case TValueTag::False:
@@ -58,6 +59,17 @@ TStreamValue TValueReader::ReadValue() {
         return ReadSetMembers();
     }
     throw Exception(QStringLiteral("Unknown value tag %1").arg(tag));
+}
+
+QString TValueReader::ReadLongText(bool utf8) {
+    std::uint32_t length = ReadUInt32();
+    if (length > (utf8 ? 3 : 1) * kMaxTextLength)
+        throw Exception(QStringLiteral("Text too long"));
+    QByteArrayView bytes = ReadBytes(static_cast<qsizetype>(length));
+    QString text = utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    if (text.size() > kMaxTextLength)
+        throw Exception(QStringLiteral("Text too long"));
+    return text;
 }
 
 TSetMembers TValueReader::ReadSetMembers() {

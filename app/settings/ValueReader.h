@@ -20,12 +20,13 @@ class TValueReader {
     QByteArrayView ReadBytes(qsizetype count);
     // One length byte and that many bytes; an empty result ends a list.
     QByteArray ReadShortString();
-    // A tag and its data; a tag that is not a value throws.
+    // A tag and its data; a tag that is not a value, or a text over kMaxTextLength, throws.
     TStreamValue ReadValue();
 
     qsizetype Position() const { return position_; }
 
   private:
+    QString ReadLongText(bool utf8);
     TSetMembers ReadSetMembers();
 
     QByteArrayView bytes_;

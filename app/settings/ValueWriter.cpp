@@ -1,5 +1,6 @@
 #include "app/settings/ValueWriter.h"
 
+#include "app/settings/StreamLimits.h"
 #include "app/settings/ValueTag.h"
 #include "common/Exception.h"
 
@@ -70,6 +71,8 @@ void TValueWriter::WriteText(const QString &text) {
         WriteShortString(text.toLatin1());
         return;
     }
+    if (text.size() > kMaxTextLength)
+        throw Exception(QStringLiteral("Text too long for the settings file"));
     QByteArray bytes = ascii ? text.toLatin1() : text.toUtf8();
     WriteByte(static_cast<std::uint8_t>(ascii ? TValueTag::LString : TValueTag::Utf8String));
     WriteInt32(static_cast<std::int32_t>(bytes.size()));

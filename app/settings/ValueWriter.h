@@ -16,7 +16,8 @@ class TValueWriter {
     void WriteInt32(std::int32_t value);
     // One length byte and the bytes; longer than 255 bytes throws.
     void WriteShortString(QByteArrayView text);
-    // The tag and data of a value: the smallest integer tag that holds it, texts as 6, 12 or 20.
+    // The tag and data of a value: the smallest integer tag that holds it, texts as 6, 12 or 20;
+    // a text over kMaxTextLength throws.
     void WriteValue(const TStreamValue &value);
     // The 0 byte that ends a property list or a list of children.
     void WriteEnd() { WriteByte(0); }

@@ -3,6 +3,7 @@
 #include "app/settings/ComponentReader.h"
 #include "app/settings/ComponentWriter.h"
 #include "app/settings/ResourceHeader.h"
+#include "app/settings/StreamLimits.h"
 #include "common/Exception.h"
 
 #include <QFile>
@@ -10,9 +11,6 @@
 #include <QSaveFile>
 
 namespace {
-
-// Far above any real window; a larger file is not one of ours and is not read into memory.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 QString FullPath(const QString &fileName) {
     return QFileInfo(fileName).absoluteFilePath();
@@ -25,8 +23,9 @@ QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes
     return ResourceHeader(window->metaObject()->className(), stream.size()) + stream;
 }
 
-void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes) {
-    TComponentReader(bytes, SkipResourceHeader(bytes), window, classes).Read();
+void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes,
+                        const TEventBindings *bindings) {
+    TComponentReader(bytes, SkipResourceHeader(bytes), window, classes, bindings).Read();
 }
 
 void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes) {
@@ -41,7 +40,8 @@ void SaveWindowFile(const QString &fileName, QObject *window, const TComponentCl
         throw Exception(QStringLiteral("Stream write error"));
 }
 
-void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes) {
+void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,
+                    const TEventBindings *bindings) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
@@ -49,5 +49,5 @@ void LoadWindowFile(const QString &fileName, QObject *window, const TComponentCl
     QByteArray bytes = file.read(kMaxFileSize + 1);
     if (bytes.size() > kMaxFileSize)
         throw Exception(QStringLiteral("Stream read error"));
-    ReadWindowResource(bytes, window, classes);
+    ReadWindowResource(bytes, window, classes, bindings);
 }

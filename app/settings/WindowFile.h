@@ -22,7 +22,8 @@
 // - QString: tag 6 (ASCII up to 255 characters), 12 (longer ASCII) or 20 (anything else, UTF-8).
 // - TNotifyEvent: tag 7 and the handler's name. Only events bound by name to a handler of the
 //   window are written: a slot or Q_INVOKABLE `Name(QObject *)` declared by the window's own
-//   classes. Reading binds with TNotifyEvent::Bind(window, name) and fails for any other name.
+//   classes. Reading binds with TNotifyEvent::Bind(window, name) and fails for any other name;
+//   given TEventBindings, it also fails for any handler but the one they name for that event.
 // - pointer to a QObject class with WRITE: a reference, tag 7 and the target's object name. It is
 //   written only when the target is the window or one of its stored components and has a name, and
 //   resolved after the whole stream, so it may name a later component.
@@ -30,6 +31,10 @@
 //   never replaces. It has no entry of its own; its stored properties follow in its place, named
 //   "<Prop>.<Sub>" ("Background.Angle"), at most 8 levels deep.
 // Any other type of a stored property makes writing fail; reading treats it as unknown.
+//
+// Ranges. Q_CLASSINFO("Range.<Prop>", "<min>..<max>") bounds an integer property in the file: a
+// value outside makes writing and reading fail ("Property value out of range"). It keeps a file
+// from asking for what is costly to build, such as a picture far larger than any screen.
 //
 // Defaults. Q_CLASSINFO("Default.<Prop>", "<value>") declares a default: a decimal or 0x integer,
 // True or False, an enumeration value's or colour's name, set members separated by commas (""
@@ -56,26 +61,36 @@
 // pointer-to-QObject property of its own classes, such as `kt`), is assigned to it. A name is
 // empty or an identifier (letters, digits and underscores, not starting with a digit), and
 // names are unique among the window and its components.
+//
+// Sizes (StreamLimits.h). The reader refuses more than kMaxComponents components, a text of more
+// than kMaxTextLength and a property of an object given twice; LoadWindowFile refuses a file of
+// more than kMaxFileSize bytes. The writer refuses those components and texts, not the size.
 
 #include "app/settings/ComponentClasses.h"
+#include "app/settings/EventBindings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
-// The whole file in memory: header and stream. Throws when a property cannot be stored.
+// The whole file in memory: header and stream. Throws when a property cannot be stored or there
+// are more components or longer texts than the reader takes.
 QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes);
 
 // Reads a whole file's bytes into `window`: sets its name and properties, creates its components.
 // Throws "Invalid stream format" for a foreign header or signature; an unknown class or property,
-// a value of the wrong kind, an unknown handler or a stream that ends early throws another error.
-// What was created up to then stays owned by the window.
-void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes);
+// a value of the wrong kind, an unknown handler or one that `bindings` do not name for that event,
+// a size beyond the bounds or a stream that ends early throws another error. What was created up
+// to then stays owned by the window.
+void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes,
+                        const TEventBindings *bindings = nullptr);
 
 // Writes the file whole or not at all: a failed or interrupted save leaves any previous file as it
 // was. Throws "Cannot create file \"%s\". %s" or "Stream write error".
 void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes);
 
-// Throws "Cannot open file \"%s\". %s" for a file it cannot open, otherwise as ReadWindowResource.
-void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes);
+// Throws "Cannot open file \"%s\". %s" for a file it cannot open, "Stream read error" for one of
+// more than kMaxFileSize bytes, otherwise as ReadWindowResource.
+void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,
+                    const TEventBindings *bindings = nullptr);

@@ -1,9 +1,11 @@
 // Any bytes as the window's settings file, read by a window as it opens. It either ends the
 // program (the file deleted) or opens; a window that opened writes a file that opens again the
-// same way and, once settled, writes the same bytes.
+// same way and, once settled, writes the same bytes. Near the size bound what it writes may come
+// out larger than the bound (Latin-1 texts become UTF-8): such a file is refused, as it should be.
 #include "app/Dialogs.h"
 #include "app/GameForm.h"
 #include "app/GameFormClasses.h"
+#include "app/settings/StreamLimits.h"
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"
 
@@ -98,6 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Require(false); // a window that opened could not be written
         }
     }
+    if (written.size() > kMaxFileSize)
+        return 0;
     try {
         // An emptied text reads back as the description's text: the first rewrite may differ.
         QByteArray settled = Reopen(Reopen(written, classes), classes);

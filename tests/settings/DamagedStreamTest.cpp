@@ -153,11 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                Short("TSampleControl") + Short("mn"),
                "Component mn does not fit the field of that name"},
         Damage{"text longer than the file", Entry("txtScore", Bytes({6, 5}) + "Score"),
-               Entry("txtScore", Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F}) + "Score"),
+               Entry("txtScore", Bytes({12, 0x00, 0x10, 0, 0}) + "Score"),
                "Error reading kt.txtScore: Stream read error"},
         Damage{"UTF-8 text longer than the file", Entry("txtScore", Bytes({6, 5}) + "Score"),
-               Entry("txtScore", Bytes({20, 0xFF, 0xFF, 0xFF, 0xFF}) + "Score"),
-               "Error reading kt.txtScore: Stream read error"}));
+               Entry("txtScore", Bytes({20, 0x00, 0x30, 0, 0}) + "Score"),
+               "Error reading kt.txtScore: Stream read error"},
+        Damage{"text over the bound", Entry("txtScore", Bytes({6, 5}) + "Score"),
+               Entry("txtScore", Bytes({12, 0x01, 0x10, 0, 0}) + QByteArray(4097, 'x')),
+               "Error reading kt.txtScore: Text too long"},
+        Damage{"UTF-8 text over the bound in bytes", Entry("txtScore", Bytes({6, 5}) + "Score"),
+               Entry("txtScore", Bytes({20, 0x01, 0x30, 0, 0}) + QByteArray(12289, 'x')),
+               "Error reading kt.txtScore: Text too long"},
+        Damage{"UTF-8 text over the bound in characters",
+               Entry("txtScore", Bytes({6, 5}) + "Score"),
+               Entry("txtScore", Bytes({20, 0x02, 0x20, 0, 0}) + QString(4097, QChar(0xE9)).toUtf8()),
+               "Error reading kt.txtScore: Text too long"},
+        Damage{"property given twice", kSpeed, kSpeed + kSpeed,
+               "Error reading kt.Speed: Property given twice"},
+        Damage{"value outside the declared range", Entry("BlockSize", Bytes({2, 16})),
+               Entry("BlockSize", Bytes({2, 33})),
+               "Error reading kt.BlockSize: Property value out of range"}));
 
 TEST(DamagedStream, CutAtAnyOffsetFails) {
     QByteArray file = SampleFile();

@@ -84,6 +84,7 @@ class TSampleControl : public QObject {
     Q_PROPERTY(int State READ State)
     Q_CLASSINFO("Type.Separator", "TColor")
     Q_CLASSINFO("Default.Visible", "True")
+    Q_CLASSINFO("Range.BlockSize", "4..32")
 
   public:
     enum TFigColorSet { fcsBrighter, fcsBright, fcsDark, fcsFullyRandom };

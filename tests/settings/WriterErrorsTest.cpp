@@ -50,12 +50,23 @@ class TOddStored : public QObject {
     int count = 0;
 };
 
+class TOddRange : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Count MEMBER count)
+    Q_CLASSINFO("Range.Count", "ten..20")
+
+  public:
+    explicit TOddRange(QObject *owner = nullptr) : QObject(owner) {}
+    int count = 0;
+};
+
 TComponentClasses OddClasses() {
     TComponentClasses classes = SampleClasses();
     classes.Add<TOddPoint>();
     classes.Add<TOddLoop>();
     classes.Add<TOddDefault>();
     classes.Add<TOddStored>();
+    classes.Add<TOddRange>();
     return classes;
 }
 
@@ -122,7 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
                     for (int depth = 0; depth < 33; ++depth)
                         holder = new TSampleMenuItem(holder);
                 },
-                "Components nested too deeply"}));
+                "Components nested too deeply"},
+        Refusal{"invalid range", [](auto &w) { AddNamed<TOddRange>(&w, "odd"); },
+                "Error writing odd.Count: Invalid range \"ten..20\" declared for TOddRange::Count"},
+        Refusal{"value outside the declared range", [](auto &w) { w.kt->blockSize = 33; },
+                "Error writing kt.BlockSize: Property value out of range"},
+        Refusal{"text over the bound", [](auto &w) { w.kt->txtLong = QString(4097, 'x'); },
+                "Error writing kt.txtLong: Text too long for the settings file"},
+        Refusal{"too many components",
+                [](auto &w) {
+                    for (int i = 0; i < 512; ++i)
+                        new TSampleMenuItem(w.mn);
+                },
+                "Too many components for the settings file"}));
 
 } // namespace
 

@@ -1,0 +1,114 @@
+#include "LargestSettingsFile.h"
+
+#include "app/GameForm.h"
+#include "app/GameFormClasses.h"
+#include "app/settings/StreamLimits.h"
+#include "app/settings/ValueWriter.h"
+#include "app/settings/WindowFile.h"
+#include "common/Exception.h"
+
+#include <algorithm>
+
+namespace {
+
+// The largest game control a file may ask for (the ranges its class declares).
+constexpr struct {
+    int width = 40, height = 40, blockSize = 32;
+} kLargest;
+
+QByteArray Entry(QByteArrayView path, const TStreamValue &value) {
+    TValueWriter out;
+    out.WriteShortString(path);
+    out.WriteValue(value);
+    return out.Bytes();
+}
+
+// An unnamed menu item without children; marked radio item or plain.
+QByteArray Item(bool radio, int captionLength) {
+    TValueWriter out;
+    out.WriteShortString("TMenuItem");
+    out.WriteShortString("");
+    QByteArray properties;
+    if (radio)
+        for (const char *flag : {"AutoCheck", "Checked", "RadioItem"})
+            properties += Entry(flag, true);
+    if (captionLength > 0)
+        properties += Entry("Caption", QString(captionLength, 'R'));
+    out.WriteBytes(properties);
+    out.WriteEnd();
+    out.WriteEnd();
+    return out.Bytes();
+}
+
+void InsertBefore(QByteArray &file, QByteArrayView place, const QByteArray &bytes) {
+    const qsizetype at = file.indexOf(place);
+    if (at < 0)
+        throw Exception(QStringLiteral("No %1 in the file").arg(QString::fromLatin1(place)));
+    file.insert(at, bytes);
+}
+
+struct TWritten {
+    QByteArray file;
+    int components;
+};
+
+// The window as the game writes it with the largest control and longest texts, `caption` as the
+// window's caption.
+TWritten LargestDescribedWindow(const QString &caption) {
+    TGameForm form;
+    TDravexBrikon *kt = form.kt;
+    kt->SetWidth(kLargest.width);
+    kt->SetHeight(kLargest.height);
+    kt->SetBlockSize(kLargest.blockSize);
+    const QString longest(kMaxTextLength, 'W');
+    for (const char *text : {"txtScore", "txtStart", "txtPaused", "txtOver", "txtNext",
+                             "sndBlock", "sndLine", "sndGameOver"})
+        kt->setProperty(text, longest);
+    form.SetCaption(caption);
+    const TComponentClasses classes = GameFormClasses();
+    QByteArray file = WriteWindowResource(&form, classes);
+    // The largest blocks before the control's other properties: each of them repaints it.
+    const QByteArray blockSize = Entry("BlockSize", std::int32_t{kLargest.blockSize});
+    file.remove(file.indexOf(blockSize), blockSize.size());
+    InsertBefore(file, Entry("Background.Angle", std::int32_t{-150}), blockSize);
+    int components = 0;
+    for (QObject *child : form.findChildren<QObject *>())
+        components += classes.Contains(child->metaObject()->className()) ? 1 : 0;
+    return {file, components};
+}
+
+// Where the added items go: before the first item of the Speed submenu.
+const QByteArray kFirstSpeedItem = QByteArray("\x09TMenuItem\x04N011");
+
+// The window filled with marked radio items up to the bound on components.
+QByteArray Filled(const TWritten &window, int captionLength) {
+    QByteArray items;
+    for (int i = window.components; i < kMaxComponents; ++i)
+        items += Item(true, captionLength);
+    QByteArray file = window.file;
+    InsertBefore(file, kFirstSpeedItem, items);
+    return file;
+}
+
+} // namespace
+
+QByteArray LargestSettingsFile() {
+    // A caption of over 255 characters keeps its tag and the size of its length at any length:
+    // the first pass finds what is left, the second spends it on the window's caption.
+    const int base = 256;
+    const TWritten first = LargestDescribedWindow(QString(base, 'C'));
+    const int added = kMaxComponents - first.components;
+    const qsizetype room = kMaxFileSize - first.file.size() - added * Item(true, 0).size();
+    const int caption = static_cast<int>(std::clamp<qsizetype>(room / added - 10, 0, 255));
+    const qsizetype left = kMaxFileSize - Filled(first, caption).size();
+    QByteArray file = Filled(LargestDescribedWindow(QString(base + left, 'C')), caption);
+    if (file.size() != kMaxFileSize)
+        throw Exception(QStringLiteral("The largest file came out at %1 bytes").arg(file.size()));
+    return file;
+}
+
+QByteArray WithPlainItems(const QByteArray &file, int count) {
+    QByteArray more = file;
+    InsertBefore(more, kFirstSpeedItem, Item(false, 0).repeated(count));
+    return more;
+}

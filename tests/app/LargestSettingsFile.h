@@ -1,0 +1,16 @@
+#pragma once
+
+// The settings file that costs the most at start-up while the bounds still let it through:
+// exactly kMaxFileSize bytes, kMaxComponents components, the game control at its largest board
+// and blocks before any other of its properties (each of which repaints it), every text of the
+// control as long as allowed, and all the components beyond the game's own marked radio items of
+// one submenu. Shared by the tests and the start-up benchmark.
+
+#include <QByteArray>
+
+// Needs a QApplication; builds a window, so the working directory must hold no settings file.
+QByteArray LargestSettingsFile();
+
+// The file with `count` more components: unnamed menu items of no properties, in the Speed
+// submenu.
+QByteArray WithPlainItems(const QByteArray &file, int count);
