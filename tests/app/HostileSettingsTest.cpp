@@ -18,15 +18,6 @@
 
 namespace {
 
-const QString kRes = TGameForm::kSettingsFile;
-
-QByteArray Entry(QByteArrayView path, const TStreamValue &value) {
-    TValueWriter out;
-    out.WriteShortString(path);
-    out.WriteValue(value);
-    return out.Bytes();
-}
-
 QByteArray Handler(QByteArrayView path, const char *handler) {
     return Entry(path, TIdent{handler});
 }

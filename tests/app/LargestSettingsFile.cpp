@@ -16,13 +16,6 @@ constexpr struct {
     int width = 40, height = 40, blockSize = 32;
 } kLargest;
 
-QByteArray Entry(QByteArrayView path, const TStreamValue &value) {
-    TValueWriter out;
-    out.WriteShortString(path);
-    out.WriteValue(value);
-    return out.Bytes();
-}
-
 // An unnamed menu item without children; marked radio item or plain.
 QByteArray Item(bool radio, int captionLength) {
     TValueWriter out;
@@ -91,6 +84,13 @@ QByteArray Filled(const TWritten &window, int captionLength) {
 }
 
 } // namespace
+
+QByteArray Entry(QByteArrayView path, const TStreamValue &value) {
+    TValueWriter out;
+    out.WriteShortString(path);
+    out.WriteValue(value);
+    return out.Bytes();
+}
 
 QByteArray LargestSettingsFile() {
     // A caption of over 255 characters keeps its tag and the size of its length at any length:

@@ -6,7 +6,13 @@
 // control as long as allowed, and all the components beyond the game's own marked radio items of
 // one submenu. Shared by the tests and the start-up benchmark.
 
+#include "app/settings/StreamValue.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
+
+// One property as the stream writes it: its path, then its value.
+QByteArray Entry(QByteArrayView path, const TStreamValue &value);
 
 // Needs a QApplication; builds a window, so the working directory must hold no settings file.
 QByteArray LargestSettingsFile();

@@ -1,3 +1,4 @@
+#include "SampleRead.h"
 #include "SampleWindow.h"
 #include "StreamBytes.h"
 
@@ -18,17 +19,6 @@ QByteArray SampleFile() {
     TSampleWindow window;
     BuildSampleWindow(window);
     return WriteWindowResource(&window, SampleClasses());
-}
-
-// The message of the read's error, or "" when the read succeeds.
-QString ReadError(QByteArrayView file) {
-    TSampleWindow window;
-    try {
-        ReadWindowResource(file, &window, SampleClasses());
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
 }
 
 struct Damage {

@@ -1,5 +1,6 @@
 // Read with the bindings of the described window, an event may hold only the handler that the
 // description gives that same event; the described window's own file reads back whole.
+#include "SampleRead.h"
 #include "SampleWindow.h"
 #include "StreamBytes.h"
 
@@ -23,17 +24,6 @@ struct TDescribed {
     TEventBindings bindings;
     QByteArray file;
 };
-
-// The message of the read's error, or "" when the read succeeds.
-QString ReadError(QByteArrayView file, const TEventBindings *bindings) {
-    TSampleWindow window;
-    try {
-        ReadWindowResource(file, &window, SampleClasses(), bindings);
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
-}
 
 struct Rebinding {
     const char *what;

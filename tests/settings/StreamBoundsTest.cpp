@@ -1,4 +1,5 @@
 // The bounds on a file's number of components and its size, met exactly and passed by one.
+#include "SampleRead.h"
 #include "SampleWindow.h"
 #include "StreamBytes.h"
 
@@ -20,16 +21,6 @@ QByteArray SampleFile(int *components) {
     for (QObject *child : window.findChildren<QObject *>())
         *components += classes.Contains(child->metaObject()->className()) ? 1 : 0;
     return WriteWindowResource(&window, classes);
-}
-
-QString ReadError(QByteArrayView file) {
-    TSampleWindow window;
-    try {
-        ReadWindowResource(file, &window, SampleClasses());
-    } catch (const Exception &e) {
-        return e.Message();
-    }
-    return QString();
 }
 
 TEST(StreamBounds, ComponentsUpToTheBoundAndOneMore) {
