@@ -24,7 +24,7 @@ namespace {
 // as much, and what finds a race is the variety of paths, not the number of games: three cycles
 // (the fewest that the memory comparison below needs), three settings changed after each game,
 // so that the twelve games still go through every setting, three restarts, a name at each end,
-// pauses and the sound worker. That plays in about a minute on this kind of machine.
+// pauses and the sound worker. Each build plays in 20 to 30 s on this kind of machine.
 struct TSoakSize {
     long long minSteps;
     int minCycles;
