@@ -12,7 +12,8 @@
 class TBlockCache {
   public:
     // The block as DrawBlock draws it over the whole of a size x size canvas.
-    const QImage &Get(int size, TColor color, bool gradient, bool framed, int angle);
+    const QImage &Get(int size, TColor color, bool gradient, bool framed, int angle,
+                      int frame = 1);
 
   private:
     struct TEntry {
@@ -20,6 +21,7 @@ class TBlockCache {
         TColor Color = 0;
         bool Gradient = false, Framed = false;
         int Angle = 0;
+        int Frame = 1;
         QImage Image;
     };
     // Two shapes of four blocks at most are shown at once; the oldest entry goes first.

@@ -3,6 +3,8 @@
 #include "graphics/GradientDrawing.h"
 #include "graphics/Pixels.h"
 
+#include <algorithm>
+
 namespace {
 
 TColor PixelOrBlack(const QImage &canvas, int x, int y) {
@@ -12,7 +14,7 @@ TColor PixelOrBlack(const QImage &canvas, int x, int y) {
 } // namespace
 
 void DrawBlock(QImage &canvas, int left, int top, int right, int bottom, TColor color,
-               bool gradient, bool framed, int angle) {
+               bool gradient, bool framed, int angle, int frame) {
     const QRect rect(left, top, right - left, bottom - top);
     if (gradient)
         DrawGradient(canvas, rect, color, ShiftColor(color, -50), angle);
@@ -21,13 +23,14 @@ void DrawBlock(QImage &canvas, int left, int top, int right, int bottom, TColor 
     if (!framed || right <= left || bottom <= top)
         return;
 
+    const int f = std::max(frame, 1);
     const TColor light = ShiftColor(PixelOrBlack(canvas, left, top), 50);
-    FillRect24(canvas, QRect(left, top, 1, bottom - top), light);
-    FillRect24(canvas, QRect(left, top, right - 1 - left, 1), light);
+    FillRect24(canvas, QRect(left, top, f, bottom - top), light);
+    FillRect24(canvas, QRect(left, top, right - f - left, f), light);
 
     const TColor dark = ShiftColor(PixelOrBlack(canvas, right - 1, bottom - 1), -50);
-    FillRect24(canvas, QRect(right - 1, top, 1, bottom - top), dark);
-    FillRect24(canvas, QRect(left + 1, bottom - 1, right - 1 - left, 1), dark);
+    FillRect24(canvas, QRect(right - f, top, f, bottom - top), dark);
+    FillRect24(canvas, QRect(left + f, bottom - f, right - f - left, f), dark);
 }
 
 void ShiftRectColors(QImage &bitmap, const QRect &rect, int percent) {

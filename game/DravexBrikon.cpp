@@ -258,6 +258,12 @@ bool TDravexBrikon::event(QEvent *e) {
             return true;
         }
     }
+    // Qt 6.4 tells each widget of a window that moved to another screen this way; the screen's
+    // ratio may differ, so the picture is composed afresh at the next paint.
+    if (e->type() == QEvent::ScreenChangeInternal) {
+        pictureStale_ = true;
+        update();
+    }
     return QWidget::event(e);
 }
 

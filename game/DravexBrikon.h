@@ -88,6 +88,10 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void Step(QObject *sender = nullptr);
     // Composes the whole picture and shows it at once.
     void Paint();
+    // Composes the whole picture at `ratio` device pixels to the control's pixel, as Paint does
+    // at the screen's ratio, into `picture` (which takes that ratio); the control's drawn
+    // blocks and background follow the ratio last composed at.
+    void Compose(QImage &picture, qreal ratio);
 
     TGameState State() const { return state_; }
 
@@ -157,7 +161,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The pixel size the board and side panel need.
     QSize SizeRule() const;
     QSize sizeHint() const override { return SizeRule(); }
-    // The last composed picture, and how many have been composed by Paint.
+    // The last composed picture, at the screen's pixels, and how many have been composed by
+    // Paint.
     const QImage &Picture() const { return picture_; }
     int PaintCount() const { return paintCount_; }
     // How many steps have run since construction.
@@ -184,6 +189,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
   private:
     int BoardWidth() const override { return width_; }
     int BoardHeight() const override { return height_; }
+    int CellSize() const override;
+    int FrameWidth() const override;
 
     void MakeNext();
     bool CanFall() const;
@@ -210,7 +217,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
 
     void BackgroundChanged();
     void RebuildBackground();
-    void Compose(QImage &picture);
+    void UseRatio(qreal ratio);
+    bool PictureFits(qreal ratio) const;
     void ComposeBoard(QImage &picture, bool inGame);
     const QImage &BoardLayer();
     void DrawCells(QImage &picture, int first, int last) const;
@@ -222,7 +230,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
 
     TGradient *background_;
     TColor separator_ = clGray;
-    QImage backgroundImage_;
+    QImage backgroundImage_; // at the screen's pixels, as the rest of what painting keeps
     QImage pathBackground_; // the background lightened as under the falling shape's path
     int backgroundSerial_ = 0;
     TDravexTimer *timer_;
@@ -266,6 +274,9 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     long long stepCount_ = 0;
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
     int textAscent_ = 0;
+    // The ratio of device to control pixels that the background, the board's blocks and the
+    // text font are made for.
+    qreal ratio_ = 1;
     // X11 repeats a held key as release+press pairs that are not always marked as repeats; a
     // release restores Speed only if no press of the same key follows at once.
     QTimer releaseDelay_;

@@ -1,8 +1,10 @@
 // The look of the control: the composed picture, the cached background and the size rule.
+// The picture is drawn at the screen's own pixels: every length below is in device pixels.
 #include "game/DravexBrikon.h"
 
 #include "game/BlockDrawing.h"
 #include "graphics/DirectPaint.h"
+#include "graphics/PixelRatio.h"
 #include "graphics/Pixels.h"
 
 #include <QFontMetrics>
@@ -20,15 +22,16 @@ constexpr int kPathLightening = 3;
 
 void TDravexBrikon::Paint() {
     ++paintCount_;
-    Compose(picture_);
+    Compose(picture_, devicePixelRatioF());
     pictureStale_ = false;
     screenCurrent_ = false;
     repaint();
 }
 
 void TDravexBrikon::paintEvent(QPaintEvent *) {
-    if (pictureStale_ || picture_.size() != size()) {
-        Compose(picture_);
+    // A window moved to a screen of another ratio gets here with the picture of the old one.
+    if (pictureStale_ || !PictureFits(devicePixelRatioF())) {
+        Compose(picture_, devicePixelRatioF());
         pictureStale_ = false;
         screenCurrent_ = false;
     }
@@ -38,9 +41,36 @@ void TDravexBrikon::paintEvent(QPaintEvent *) {
     // Converted only when shown this way: a hidden control composes without it.
     if (!screenCurrent_) {
         ConvertToRGB32(picture_, screen_);
+        screen_.setDevicePixelRatio(picture_.devicePixelRatio());
         screenCurrent_ = true;
     }
     painter.drawImage(0, 0, screen_);
+}
+
+bool TDravexBrikon::PictureFits(qreal ratio) const {
+    ratio = PictureRatio(ratio);
+    return picture_.devicePixelRatio() == ratio && picture_.size() == DeviceSize(size(), ratio);
+}
+
+// What painting keeps is made again for a new ratio: a block at ratio 2 is drawn at twice the
+// size, not enlarged.
+void TDravexBrikon::UseRatio(qreal ratio) {
+    ratio = PictureRatio(ratio);
+    if (ratio == ratio_)
+        return;
+    ratio_ = ratio;
+    UpdateTextFont();
+    if (!backgroundImage_.isNull())
+        RebuildBackground();
+    field_.RenderAll();
+}
+
+int TDravexBrikon::CellSize() const {
+    return std::max(1, DevicePixels(blockSize_, ratio_));
+}
+
+int TDravexBrikon::FrameWidth() const {
+    return DeviceLineWidth(ratio_);
 }
 
 void TDravexBrikon::resizeEvent(QResizeEvent *e) {
@@ -49,14 +79,14 @@ void TDravexBrikon::resizeEvent(QResizeEvent *e) {
     // tells of it at the next show, so the background is brought to it here either way.
     if (size() != SizeRule())
         resize(SizeRule());
-    if (backgroundImage_.size() != size() || e->size() == size()) {
+    if (backgroundImage_.size() != DeviceSize(size(), ratio_) || e->size() == size()) {
         RebuildBackground();
         pictureStale_ = true;
     }
 }
 
 void TDravexBrikon::UpdateTextFont() {
-    textFont_ = font_->ToQFont();
+    textFont_ = DeviceFont(font_->ToQFont(), ratio_);
     textAscent_ = QFontMetrics(textFont_).ascent();
 }
 
@@ -66,34 +96,41 @@ void TDravexBrikon::BackgroundChanged() {
 }
 
 void TDravexBrikon::RebuildBackground() {
-    if (backgroundImage_.size() != size())
-        backgroundImage_ = QImage(size(), QImage::Format_BGR888);
-    background_->Draw(backgroundImage_, rect());
+    const QSize size = DeviceSize(this->size(), ratio_);
+    if (backgroundImage_.size() != size)
+        backgroundImage_ = QImage(size, QImage::Format_BGR888);
+    background_->Draw(backgroundImage_, backgroundImage_.rect());
     // The falling shape's path, lightened, is cut from this at every paint.
     pathBackground_ = backgroundImage_.copy();
     ShiftRectColors(pathBackground_, pathBackground_.rect(), kPathLightening);
     ++backgroundSerial_;
 }
 
-void TDravexBrikon::Compose(QImage &picture) {
-    if (picture.size() != size() || picture.format() != QImage::Format_BGR888)
-        picture = QImage(size(), QImage::Format_BGR888);
+void TDravexBrikon::Compose(QImage &picture, qreal ratio) {
+    UseRatio(ratio);
+    const QSize size = DeviceSize(this->size(), ratio_);
+    if (picture.size() != size || picture.format() != QImage::Format_BGR888)
+        picture = QImage(size, QImage::Format_BGR888);
     if (picture.isNull())
         return;
+    // Drawn on in device pixels; a painter would scale by the ratio.
+    picture.setDevicePixelRatio(1);
     const bool inGame = state_ == gsRunning || state_ == gsPaused;
     ComposeBoard(picture, inGame);
+    const int b = CellSize();
     if (inGame && current_.Active)
-        DrawShapeBlocks(picture, current_, current_.X * blockSize_, current_.Y * blockSize_);
+        DrawShapeBlocks(picture, current_, current_.X * b, current_.Y * b);
     ComposeTexts(picture, inGame);
+    picture.setDevicePixelRatio(ratio_);
 }
 
 // The background, the falling shape's path lightened on it, and the settled blocks.
 void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame) {
-    const int b = blockSize_;
+    const int b = CellSize();
     const int pathLeft = current_.X;
     const int pathRight = current_.X + FigureWidth(current_.Cells);
     const bool path = highlightPath_ && current_.Active;
-    const QRect pathRect(pathLeft * b, 0, (pathRight - pathLeft) * b, height());
+    const QRect pathRect(pathLeft * b, 0, (pathRight - pathLeft) * b, picture.height());
 
     if (backgroundImage_.size() != picture.size()) { // before the first size message
         FillRect24(picture, picture.rect(), clBlack);
@@ -114,7 +151,7 @@ void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame) {
 // The background with the settled blocks on it, redrawn only when either has changed: between
 // two landings only the falling shape moves.
 const QImage &TDravexBrikon::BoardLayer() {
-    const TLayerKey key{field_.Revision(), backgroundSerial_, blockSize_, width_, height_};
+    const TLayerKey key{field_.Revision(), backgroundSerial_, CellSize(), width_, height_};
     if (key != boardLayerKey_ || boardLayer_.size() != backgroundImage_.size()) {
         if (boardLayer_.size() != backgroundImage_.size())
             boardLayer_ = QImage(backgroundImage_.size(), QImage::Format_BGR888);
@@ -127,7 +164,7 @@ const QImage &TDravexBrikon::BoardLayer() {
 
 // The settled blocks of the columns first..last-1 that lie on the board.
 void TDravexBrikon::DrawCells(QImage &picture, int first, int last) const {
-    const int b = blockSize_;
+    const int b = CellSize();
     for (int c = std::max(first, 0); c < std::min(last, width_); ++c)
         for (int r = 0; r < height_; ++r) {
             const TFieldCell &cell = field_.GetCell(c, r);
@@ -139,8 +176,12 @@ void TDravexBrikon::DrawCells(QImage &picture, int first, int last) const {
 void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
     QPainter text;
     BeginText(text, picture);
+    // Offsets from the control's edges, in control pixels; at ratios such as 1.25 they come
+    // out fractional and are rounded to the nearest device pixel.
+    const auto px = [this](int logical) { return DevicePixels(logical, ratio_); };
     if (!txtScore_.isEmpty())
-        DrawText(text, {4, 2}, txtScore_ + QStringLiteral(": ") + QString::number(gameScore_));
+        DrawText(text, {px(4), px(2)},
+                 txtScore_ + QStringLiteral(": ") + QString::number(gameScore_));
 
     QString message;
     switch (state_) {
@@ -158,26 +199,29 @@ void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
     }
     if (!message.isEmpty()) {
         const int textWidth = text.fontMetrics().horizontalAdvance(message);
-        DrawText(text, {width() / 2 - textWidth / 2, height() / 2}, message);
+        DrawText(text, {picture.width() / 2 - textWidth / 2, picture.height() / 2}, message);
     }
     text.end();
 
     if (!inGame)
         return;
-    const int separatorX = width_ * blockSize_;
-    FillRect24(picture, QRect(separatorX, 0, 1, picture.height()), ColorToRGB(separator_));
+    // The side panel takes what is left of the picture's width: at 1.25 the 70 pixels of the
+    // default panel are 87.5 device pixels, and the picture's 288 leave it 88.
+    const int separatorX = width_ * CellSize();
+    FillRect24(picture, QRect(separatorX, 0, DeviceLineWidth(ratio_), picture.height()),
+               ColorToRGB(separator_));
     if (!txtNext_.isEmpty()) {
         BeginText(text, picture);
-        DrawText(text, {separatorX + 3, 2}, txtNext_);
+        DrawText(text, {separatorX + px(3), px(2)}, txtNext_);
         text.end();
     }
     if (next_.Active)
-        DrawShapeBlocks(picture, next_, separatorX + 3, 18);
+        DrawShapeBlocks(picture, next_, separatorX + px(3), px(18));
 }
 
 // The filled cells of a shape, its matrix's top-left corner at (left, top).
 void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top) {
-    const int b = blockSize_;
+    const int b = CellSize(), frame = FrameWidth();
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             const TFigCell &cell = figure.Cells[i][j];
@@ -187,10 +231,12 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int 
             // A frame takes its colours from the corners drawn, so a cut block is drawn in place.
             if (picture.rect().contains(block))
                 CopyImage24(picture, block.topLeft(),
-                            blockCache_.Get(b, cell.Color, gradient_, framedBlock_, cell.Angle));
+                            blockCache_.Get(b, cell.Color, gradient_, framedBlock_, cell.Angle,
+                                            frame));
             else
                 DrawBlock(picture, block.left(), block.top(), block.right() + 1,
-                          block.bottom() + 1, cell.Color, gradient_, framedBlock_, cell.Angle);
+                          block.bottom() + 1, cell.Color, gradient_, framedBlock_, cell.Angle,
+                          frame);
         }
 }
 

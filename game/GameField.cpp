@@ -3,7 +3,7 @@
 #include "game/BlockDrawing.h"
 
 QImage TGameField::BlankImage() const {
-    const int size = game_.BlockSize();
+    const int size = game_.CellSize();
     QImage image(size, size, QImage::Format_BGR888);
     image.fill(Qt::black);
     return image;
@@ -42,11 +42,11 @@ void TGameField::RenderCell(int col, int row) {
         return;
     ++revision_;
     TFieldCell &cell = cells_[col][row];
-    const int size = game_.BlockSize();
+    const int size = game_.CellSize();
     if (cell.Image.size() != QSize(size, size))
         cell.Image = BlankImage();
     DrawBlock(cell.Image, 0, 0, size, size, cell.Color, game_.Gradient(), game_.FramedBlock(),
-              cell.Angle);
+              cell.Angle, game_.FrameWidth());
 }
 
 void TGameField::RenderAll() {

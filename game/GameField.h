@@ -9,7 +9,7 @@
 
 struct TFieldCell {
     bool Filled = false;
-    QImage Image; // BlockSize x BlockSize, the block drawn in it while Filled
+    QImage Image; // the owner's CellSize square, the block drawn in it while Filled
     TColor Color = 0;
     int Angle = 0;
 };
@@ -22,6 +22,9 @@ class TFieldOwner {
     virtual int BlockSize() const = 0;
     virtual bool Gradient() const = 0;
     virtual bool FramedBlock() const = 0;
+    // The cells' images in pixels of the screen they are shown on, and their frame's width.
+    virtual int CellSize() const { return BlockSize(); }
+    virtual int FrameWidth() const { return 1; }
 
   protected:
     ~TFieldOwner() = default;
@@ -37,7 +40,7 @@ class TGameField {
     int Columns() const { return static_cast<int>(cells_.size()); }
     int Rows() const { return cells_.empty() ? 0 : static_cast<int>(cells_.front().size()); }
 
-    // An empty grid of the owner's current dimensions, with blank images of its block size.
+    // An empty grid of the owner's current dimensions, with blank images of its cell size.
     void Init();
 
     const TFieldCell &GetCell(int col, int row) const;
@@ -45,7 +48,7 @@ class TGameField {
     void SetCell(int col, int row, const TFieldCell &cell);
     // Draws a filled cell's block into its image; an empty cell is left as it is.
     void RenderCell(int col, int row);
-    // Brings every image to the current block size and redraws every filled cell.
+    // Brings every image to the current cell size and redraws every filled cell.
     void RenderAll();
     // Empties a cell; its image stays, unpainted.
     void ClearCell(int col, int row) {

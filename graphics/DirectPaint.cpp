@@ -26,20 +26,23 @@ bool PaintDirect(QPainter &painter, QPoint at, const QImage &picture) {
         return false;
     auto *image = static_cast<QImage *>(device);
     // A shared image would be copied by the first write, away from what the painter shows.
-    if (!IsOpaqueTarget(image->format()) || !image->isDetached() ||
-        image->devicePixelRatio() != 1.0)
+    if (!IsOpaqueTarget(image->format()) || !image->isDetached())
         return false;
+    // The picture is drawn at the device's own pixels, so the painter scales by exactly the
+    // device's ratio (none at ratio 1) and moves by whole device pixels.
+    const qreal ratio = image->devicePixelRatio();
     const QTransform transform = painter.deviceTransform();
-    if (transform.type() > QTransform::TxTranslate || painter.opacity() != 1.0 ||
+    if (picture.devicePixelRatio() != ratio || transform.type() > QTransform::TxScale ||
+        transform.m11() != ratio || transform.m22() != ratio || painter.opacity() != 1.0 ||
         painter.hasClipping() ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const qreal dx = transform.dx(), dy = transform.dy();
-    if (dx != std::floor(dx) || dy != std::floor(dy))
+    const QPointF placedAt = transform.map(QPointF(at));
+    if (placedAt.x() != std::floor(placedAt.x()) || placedAt.y() != std::floor(placedAt.y()))
         return false;
 
-    // Device coordinates from here: the painter's offset in its device is a translation.
-    const QPoint origin = at + QPoint(static_cast<int>(dx), static_cast<int>(dy));
+    // Device coordinates from here.
+    const QPoint origin(static_cast<int>(placedAt.x()), static_cast<int>(placedAt.y()));
     const QRect placed(origin, picture.size());
     const QRegion systemClip = engine->systemClip();
     const QRegion region =
