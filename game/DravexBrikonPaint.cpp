@@ -66,7 +66,7 @@ void TDravexBrikon::UseRatio(qreal ratio) {
 }
 
 int TDravexBrikon::CellSize() const {
-    return std::max(1, DevicePixels(blockSize_, ratio_));
+    return DeviceBlockSize(blockSize_, ratio_);
 }
 
 int TDravexBrikon::FrameWidth() const {

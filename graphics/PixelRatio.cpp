@@ -22,6 +22,10 @@ int DevicePixels(int logical, qreal ratio) {
     return static_cast<int>(std::floor(logical * ratio + 0.5 + kSlack));
 }
 
+int DeviceBlockSize(int logical, qreal ratio) {
+    return std::max(1, static_cast<int>(std::floor(logical * ratio + kSlack)));
+}
+
 QSize DeviceSize(QSize logical, qreal ratio) {
     const auto cover = [ratio](int length) {
         return static_cast<int>(std::ceil(length * ratio - kSlack));

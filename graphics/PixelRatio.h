@@ -9,9 +9,13 @@
 // The ratio a picture is drawn at: the screen's, held within what keeps a picture of sane size.
 qreal PictureRatio(qreal screenRatio);
 
-// A logical length or position in device pixels, to the nearest (a half rounds up). Block sizes
-// 8, 16 and 24 at ratios 1.25, 1.5, 1.75, 2 and 3 come out whole without rounding.
+// A logical length or position in device pixels, to the nearest (a half rounds up).
 int DevicePixels(int logical, qreal ratio);
+
+// A block's side in device pixels, at least one. Block sizes 8, 16 and 24 at ratios 1.25, 1.5,
+// 1.75, 2 and 3 come out whole; any other fraction is rounded down, so that a board of whole
+// blocks never reaches past the picture (10 at 1.25 is 12, not 12.5).
+int DeviceBlockSize(int logical, qreal ratio);
 
 // The device size that covers the whole of a logical size: a fraction of a pixel is rounded up,
 // so 230 x 352 at 1.25 is 288 x 440, as the window system makes the backing store.

@@ -19,17 +19,20 @@ struct DirectCase {
     std::function<void(QPainter &)> setUp;
     QRegion systemClip; // in the target; empty: none
     QRegion shows;      // where the picture must show in the target; empty: refused
+    qreal targetRatio = 1, pictureRatio = 1; // device pixels to the painter's pixel
     friend void PrintTo(const DirectCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class PaintDirectOnto : public testing::TestWithParam<DirectCase> {};
 
-// The picture (6 x 5) is put at (2, 1) in the painter's coordinates; where the painter maps that
-// in the target, it shows within the system clip and nowhere else.
+// The picture (6 x 5 device pixels) is put at (2, 1) in the painter's coordinates; where the
+// painter maps that in the target, it shows within the system clip and nowhere else.
 TEST_P(PaintDirectOnto, WritesThePictureOnlyWhereThePainterWould) {
     const DirectCase &c = GetParam();
-    const QImage picture = RandomImage(6, 5, 11);
+    QImage picture = RandomImage(6, 5, 11);
+    picture.setDevicePixelRatio(c.pictureRatio);
     QImage target(12, 10, c.target);
+    target.setDevicePixelRatio(c.targetRatio);
     target.fill(kUntouched);
     const QImage before = target.copy();
     if (!c.systemClip.isEmpty())
@@ -71,7 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](QPainter &p) { p.setClipRect(0, 0, 3, 3); }, {}, {}},
         DirectCase{"SeeThrough", QImage::Format_RGB32, [](QPainter &p) { p.setOpacity(0.5); },
                    {}, {}},
-        DirectCase{"SixteenBits", QImage::Format_RGB16, kNothing, {}, {}}),
+        DirectCase{"SixteenBits", QImage::Format_RGB16, kNothing, {}, {}},
+        // A picture drawn at the pixels of a store of the same ratio goes in unscaled.
+        DirectCase{"RatioTwo", QImage::Format_RGB32, kNothing, {}, QRegion(4, 2, 6, 5), 2, 2},
+        DirectCase{"RatioTwoMovedByHalfAPixel", QImage::Format_RGB32,
+                   [](QPainter &p) { p.translate(0.5, 0); }, {}, QRegion(5, 2, 6, 5), 2, 2},
+        DirectCase{"RatioTwoPictureAtOne", QImage::Format_RGB32, kNothing, {}, {}, 2, 1},
+        DirectCase{"PictureAtTwoOnAStoreAtOne", QImage::Format_RGB32, kNothing, {}, {}, 1, 2},
+        DirectCase{"RatioOneAndAHalfBetweenPixels", QImage::Format_RGB32, kNothing, {}, {}, 1.5,
+                   1.5}),
     [](const testing::TestParamInfo<DirectCase> &info) { return info.param.name; });
 
 TEST(PaintDirect, RefusesADeviceThatIsNotAnImageAndAPictureOfAnotherFormat) {
