@@ -1,5 +1,7 @@
 // Painting a running game with a nearly full board, and rebuilding the background, against a
-// plain copy of one 24-bit frame of the same size. Prints the ratios at the end.
+// plain copy of one 24-bit frame of the same size. Prints the ratios at the end. Built a second
+// time with DRAVEX_PAINT_RATIO=2, it runs at scale factor 2, where the picture and the frame are
+// twice as wide and high.
 #include "game/DravexBrikon.h"
 #include "graphics/Pixels.h"
 
@@ -7,9 +9,22 @@
 
 #include <QApplication>
 #include <QWidget>
+
+#include <cstdlib>
 #include <string>
 
+#ifndef DRAVEX_PAINT_RATIO
+#define DRAVEX_PAINT_RATIO 1
+#endif
+
 namespace {
+
+constexpr int kRatio = DRAVEX_PAINT_RATIO;
+
+// The picture of a control of the default board at block size b, in device pixels.
+QSize FrameSize(int b) {
+    return QSize((10 + 4) * b + 6, 22 * b) * kRatio;
+}
 
 // A shown control in the middle of a game: every row but the top four full except one gap.
 struct RunningGame {
@@ -34,10 +49,12 @@ struct RunningGame {
 
 void BM_Paint(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
+    if (game.kt->devicePixelRatioF() != kRatio)
+        state.SkipWithError("the screen's ratio is not the one this program measures");
     for (auto _ : state)
         game.kt->Paint();
-    state.counters["width"] = game.kt->width();
-    state.counters["height"] = game.kt->height();
+    state.counters["width"] = game.kt->Picture().width();
+    state.counters["height"] = game.kt->Picture().height();
 }
 
 // A paint right after the board changed (a shape landed, rows went): the board with its settled
@@ -65,8 +82,7 @@ void BM_BackgroundChanged(benchmark::State &state) {
 }
 
 void BM_FrameCopy(benchmark::State &state) {
-    const int b = static_cast<int>(state.range(0));
-    const QSize size((10 + 4) * b + 6, 22 * b);
+    const QSize size = FrameSize(static_cast<int>(state.range(0)));
     QImage from(size, QImage::Format_BGR888);
     from.fill(Qt::darkGray);
     QImage to(size, QImage::Format_BGR888);
@@ -78,8 +94,7 @@ void BM_FrameCopy(benchmark::State &state) {
 
 // What showing adds: the picture in the screen's 32-bit format.
 void BM_ConvertForScreen(benchmark::State &state) {
-    const int b = static_cast<int>(state.range(0));
-    QImage picture((10 + 4) * b + 6, 22 * b, QImage::Format_BGR888);
+    QImage picture(FrameSize(static_cast<int>(state.range(0))), QImage::Format_BGR888);
     picture.fill(Qt::darkGray);
     QImage screen;
     for (auto _ : state) {
@@ -98,6 +113,8 @@ BENCHMARK(BM_FrameCopy)->Arg(16)->Arg(24);
 } // namespace
 
 int main(int argc, char **argv) {
+    if (kRatio != 1)
+        setenv("QT_SCALE_FACTOR", std::to_string(kRatio).c_str(), 1);
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
         for (std::string b : {"16", "24"})
             for (std::string what :
