@@ -12,8 +12,7 @@
 class TBlockCache {
   public:
     // The block as DrawBlock draws it over the whole of a size x size canvas.
-    const QImage &Get(int size, TColor color, bool gradient, bool framed, int angle,
-                      int frame = 1);
+    const QImage &Get(int size, TColor color, bool gradient, bool framed, int angle, int frame = 1);
 
   private:
     struct TEntry {

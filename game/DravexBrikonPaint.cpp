@@ -230,13 +230,12 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int 
             const QRect block(left + i * b, top + j * b, b, b);
             // A frame takes its colours from the corners drawn, so a cut block is drawn in place.
             if (picture.rect().contains(block))
-                CopyImage24(picture, block.topLeft(),
-                            blockCache_.Get(b, cell.Color, gradient_, framedBlock_, cell.Angle,
-                                            frame));
+                CopyImage24(
+                    picture, block.topLeft(),
+                    blockCache_.Get(b, cell.Color, gradient_, framedBlock_, cell.Angle, frame));
             else
-                DrawBlock(picture, block.left(), block.top(), block.right() + 1,
-                          block.bottom() + 1, cell.Color, gradient_, framedBlock_, cell.Angle,
-                          frame);
+                DrawBlock(picture, block.left(), block.top(), block.right() + 1, block.bottom() + 1,
+                          cell.Color, gradient_, framedBlock_, cell.Angle, frame);
         }
 }
 
