@@ -7,6 +7,7 @@
 #   - F10 ends the program with status 0, and the settings file is written;
 #   - at an output scale of 2 the board is drawn at the screen's pixels: its picture is not the
 #     1x picture enlarged.
+# DRAVEX_KEEP_PICTURES=FOLDER keeps the pictures of a failed run there.
 set -euo pipefail
 program=$(realpath -- "$1") pictures=$(realpath -- "$2")
 
@@ -22,6 +23,7 @@ for tool in sway swaymsg wtype grim jq setpriv; do
     command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup installs it)"
 done
 [ -x "$program" ] || die "no program at $program"
+[ "$(id -u)" -eq 0 ] || die "this test starts sway as nobody, which needs root"
 
 tmp=$(mktemp -d)
 sway_pid="" game_pid="" keyboard_pid=""
@@ -83,9 +85,12 @@ sway_up() {
     export SWAYSOCK="${sockets[0]}" WAYLAND_DISPLAY="${displays[0]}"
     swaymsg -t get_outputs >/dev/null 2>&1
 }
-if ! until_ok 30 sway_up || ! kill -0 "$sway_pid" 2>/dev/null; then
+if ! until_ok 30 sway_up; then
     tail -n 20 "$tmp/sway.log" >&2
-    die "sway did not start headless within 30 s (its log is above)"
+    die "sway did not come up headless within 30 s (its log is above)"
+elif ! kill -0 "$sway_pid" 2>/dev/null; then
+    tail -n 20 "$tmp/sway.log" >&2
+    die "sway could not start headless (its log is above)"
 fi
 
 # The test itself runs as root: the program, wtype and grim reach sway by the socket's full path,
