@@ -40,8 +40,11 @@ void CloseForSignal(TGameForm &form) {
 
 int main(int argc, char **argv) {
     if (!HasDisplay()) {
-        std::fprintf(stderr, "DravexBrikon3: no display; start it under a virtual display, "
-                             "for example: xvfb-run -a scripts/run\n");
+        std::fprintf(stderr,
+                     "DravexBrikon3: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
+                     "set). Start the game from a desktop session: from its menu of games, or "
+                     "as dravex-brikon in a terminal of that session.\n"
+                     "(In a build tree without a display: xvfb-run -a scripts/run)\n");
         return 1;
     }
     TTerminationSignals endSignals;

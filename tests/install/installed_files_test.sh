@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# installed_files_test.sh STAGED: the staged install holds exactly the game's files, in Debian's
-# places, and the desktop entry, metainfo and icons name each other and the launcher.
+# installed_files_test.sh STAGED LICENSE: the staged install holds exactly the game's files, in
+# Debian's places; the desktop entry, metainfo and icons name each other and the launcher; the
+# copyright file and the metainfo carry the project's licence, LICENSE.
 set -euo pipefail
-staged="$1"
+staged="$1" licence="$2"
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -20,6 +21,7 @@ expected=(
     "usr/share/applications/dravex-brikon.desktop f"
     "usr/share/metainfo/dravex-brikon.metainfo.xml f"
     "usr/share/icons/hicolor/scalable/apps/dravex-brikon.svg f"
+    "usr/share/doc/dravex-brikon/copyright f"
 )
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/dravex-brikon.png f")
@@ -61,6 +63,25 @@ metainfo="$staged/usr/share/metainfo/dravex-brikon.metainfo.xml"
 grep -q '<launchable type="desktop-id">dravex-brikon.desktop</launchable>' "$metainfo" ||
     fail "the metainfo does not launch dravex-brikon.desktop"
 grep -q "<binary>dravex-brikon</binary>" "$metainfo" || fail "the metainfo does not provide the launcher"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo's project licence is not MIT"
+# Which metadata licences are accepted is appstreamcli's to say (install.metainfo); here only that
+# one is given.
+grep -q "<metadata_license>[^<]\+</metadata_license>" "$metainfo" || fail "the metainfo has no metadata licence"
+
+# Debian's machine-readable form: every file under one MIT paragraph whose text is LICENSE's.
+copyright="$staged/usr/share/doc/dravex-brikon/copyright"
+if [ -f "$copyright" ]; then
+    [ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+        fail "the copyright file is not in Debian's machine-readable format"
+    holder=$(sed -n 's/^Copyright (c) //p' "$licence")
+    files=$(awk -v RS= '/^Files: \*\n/' "$copyright")
+    [[ "$files" == *$'\nCopyright: '"$holder"$'\nLicense: MIT'* ]] ||
+        fail "the copyright file does not give every file to '$holder' under MIT: '$files'"
+    # The paragraph's text, indented by a space with " ." for an empty line, as LICENSE has it.
+    text=$(awk -v RS= '/^License: MIT\n/' "$copyright" | sed -e 1d -e 's/^ //' -e 's/^\.$//')
+    diff <(printf '%s\n' "$text") <(sed -n '/^Permission/,$p' "$licence") >&2 ||
+        fail "the copyright file's MIT text is not LICENSE's"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
