@@ -4,10 +4,12 @@
 #include "app/GameFormClasses.h"
 #include "app/GameFormDescription.h"
 #include "app/GameTexts.h"
+#include "app/PadKeys.h"
 #include "app/QtDialogs.h"
 #include "app/settings/ComponentList.h"
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"
+#include "input/PadInput.h"
 #include "scores/ScoreName.h"
 
 #include <QAbstractEventDispatcher>
@@ -64,6 +66,8 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
     creating_ = true;
     onCreate_(this);
     creating_ = false;
+    padKeys_ = std::make_unique<TPadKeys>(*this);
+    pads_ = std::make_unique<TPadInput>(*padKeys_);
 }
 
 TGameForm::~TGameForm() {
