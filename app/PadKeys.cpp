@@ -2,10 +2,8 @@
 
 #include "app/GameForm.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 
 int TPadKeys::KeyOf(TPadCommand command) {
     switch (command) {
@@ -32,39 +30,17 @@ bool TPadKeys::Accepts() const {
 }
 
 void TPadKeys::Press(TPadCommand command, bool repeat) {
-    TDravexBrikon *kt = form_.kt;
-    if (kt == nullptr)
-        return;
-    const int key = KeyOf(command);
-    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier, QString(), repeat);
-    override.ignore();
-    QCoreApplication::sendEvent(kt, &override);
-    if (!override.isAccepted() && FireShortcut(key, repeat))
-        return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
-    QCoreApplication::sendEvent(kt, &press);
+    Send(QEvent::KeyPress, command, repeat);
 }
 
 void TPadKeys::Release(TPadCommand command) {
-    if (TDravexBrikon *kt = form_.kt) {
-        QKeyEvent release(QEvent::KeyRelease, KeyOf(command), Qt::NoModifier);
-        QCoreApplication::sendEvent(kt, &release);
-    }
+    Send(QEvent::KeyRelease, command, false);
 }
 
-bool TPadKeys::FireShortcut(int key, bool repeat) const {
-    const QKeySequence sequence(key);
-    QList<QAction *> matching;
-    for (QAction *action : form_.findChildren<QAction *>())
-        if (action->isEnabled() && action->isVisible() &&
-            !action->associatedObjects().isEmpty() &&
-            action->shortcuts().contains(sequence))
-            matching.append(action);
-    if (matching.isEmpty())
-        return false;
-    // Qt fires nothing for a key two actions share, nor for a repeat an action refuses; either
-    // way the key is spent.
-    if (matching.size() == 1 && (!repeat || matching.front()->autoRepeat()))
-        matching.front()->trigger();
-    return true;
+void TPadKeys::Send(int type, TPadCommand command, bool repeat) const {
+    if (form_.kt == nullptr)
+        return;
+    QKeyEvent key(static_cast<QEvent::Type>(type), KeyOf(command), Qt::NoModifier, QString(),
+                  repeat);
+    QCoreApplication::sendEvent(form_.kt, &key);
 }

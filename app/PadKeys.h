@@ -5,10 +5,10 @@
 class TGameForm;
 
 // The window's side of the pads: each command is the key it stands for (left, right, up, down,
-// Space, F2), and takes that key's way through the window, so every rule of the keys holds.
-// The game control is offered the key first, as its shortcut override; a key it takes goes to
-// its key handlers, and one it passes on fires the window's action for that key (Space pauses,
-// F2 starts a game), as a typed key does. Releases go to the control's key-up handler.
+// Space, F2), handed to the game control as that key. Qt offers a key sent to a widget to the
+// window's shortcuts first, as it does a typed one, so the key takes the typed key's way: the
+// control keeps the keys it uses, and one it passes on fires the window's action for it (Space
+// pauses between a landing and the next shape, F2 starts a game). Every rule of the keys holds.
 // Commands act only while the window is active, with no dialog or menu open over it.
 class TPadKeys : public TPadTarget {
   public:
@@ -22,9 +22,7 @@ class TPadKeys : public TPadTarget {
     static int KeyOf(TPadCommand command);
 
   private:
-    // Fires the enabled action whose shortcut is `key`, as Qt's shortcut map does; false when
-    // no action has that key, so the key goes on to the control.
-    bool FireShortcut(int key, bool repeat) const;
+    void Send(int type, TPadCommand command, bool repeat) const;
 
     TGameForm &form_;
 };
