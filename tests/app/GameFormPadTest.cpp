@@ -82,7 +82,7 @@ class WindowPads : public WindowTest {
     std::unique_ptr<TVirtualPad> Plug() {
         auto plugged = std::make_unique<TVirtualPad>();
         EXPECT_TRUE(plugged->Plugged()) << SDL_GetError();
-        form->Pads().Poll();
+        Poll();
         return plugged;
     }
 
@@ -120,9 +120,23 @@ class WindowPads : public WindowTest {
                 kt->TimerInterval(), kt->StepCount() - stepsBefore};
     }
 
+    // Without the fall: until the release takes effect, a fast drop steps as often as real
+    // time allows.
+    TGameLook LookAfterRelease() const {
+        TGameLook look = Look();
+        look.y = 0;
+        look.steps = 0;
+        return look;
+    }
+
+    // A look at the pads by the test's own clock, which moves a millisecond a look: however
+    // slow the build, a button held across a few looks does not repeat. The unit's timer looks
+    // too, by real time, while the event loop runs.
+    void Poll(int laterMs = 1) { form->Pads().Poll(padClock += laterMs); }
+
     void Press(TVirtualPad &which, SDL_GameControllerButton button, bool down) {
         which.Button(button, down);
-        form->Pads().Poll();
+        Poll();
     }
     void Press(SDL_GameControllerButton button, bool down) { Press(*pad, button, down); }
 
@@ -135,6 +149,7 @@ class WindowPads : public WindowTest {
     }
 
     long long stepsBefore = 0;
+    std::int64_t padClock = 0;
     std::unique_ptr<TVirtualPad> pad;
     std::vector<std::unique_ptr<TVirtualPad>> pads;
 };
@@ -150,7 +165,7 @@ TEST_F(WindowPads, EachButtonDoesWhatItsKeyDoesInEveryStateOfAGame) {
             const TGameLook keyDown = Look();
             QTest::keyRelease(static_cast<QWidget *>(nullptr), c.key);
             Settle();
-            const TGameLook keyUp = Look();
+            const TGameLook keyUp = LookAfterRelease();
 
             Prepare(start.start);
             ASSERT_EQ(Look(), before);
@@ -158,7 +173,7 @@ TEST_F(WindowPads, EachButtonDoesWhatItsKeyDoesInEveryStateOfAGame) {
             EXPECT_EQ(Look(), keyDown);
             Press(c.button, false);
             Settle();
-            EXPECT_EQ(Look(), keyUp);
+            EXPECT_EQ(LookAfterRelease(), keyUp);
             // While a shape is in play every key acts, so the table compares real effects.
             if (start.start == TStart::Running) {
                 EXPECT_NE(keyDown, before);
@@ -188,10 +203,10 @@ TEST_F(WindowPads, TheFastDropLastsWhileDownIsHeldOnTheDpadOrTheStick) {
         SCOPED_TRACE(h.name);
         Prepare(TStart::Running);
         h.hold(*pad, true);
-        form->Pads().Poll();
+        Poll();
         EXPECT_EQ(form->kt->TimerInterval(), TDravexBrikon::kFastDropInterval);
         h.hold(*pad, false);
-        form->Pads().Poll();
+        Poll();
         EXPECT_TRUE(DropEnds());
     }
 }
@@ -269,7 +284,7 @@ TEST_F(WindowPads, NothingActsWhileTheWindowIsInactiveOrADialogOrMenuIsOpen) {
             TKeyCounter counter;
             for (SDL_GameControllerButton button : kAll)
                 Press(button, true);
-            form->Pads().Poll(form->Pads().PollInterval() + 5000); // long enough to repeat
+            Poll(5000); // long enough to repeat
             EXPECT_EQ(counter.keys, 0);
         }
         EXPECT_EQ(Look(), before);
@@ -292,7 +307,7 @@ TEST_F(WindowPads, PadsPluggedInAndPulledOutDuringAGame) {
     Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     EXPECT_EQ(form->kt->TimerInterval(), TDravexBrikon::kFastDropInterval);
     pad->Unplug(); // while down is held
-    form->Pads().Poll();
+    Poll();
     EXPECT_EQ(form->Pads().PadCount(), 0);
     EXPECT_TRUE(DropEnds());
     const int x = form->kt->Current().X;
