@@ -16,6 +16,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -68,6 +70,11 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
     creating_ = false;
     padKeys_ = std::make_unique<TPadKeys>(*this);
     pads_ = std::make_unique<TPadInput>(*padKeys_);
+    // Activation and dialogs move the focus between windows; the pads' pace follows at once,
+    // once the move is over (a dialog becomes modal after it takes the focus).
+    connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, pads_.get(), [this] { pads_->Poll(); },
+        Qt::QueuedConnection);
 }
 
 TGameForm::~TGameForm() {

@@ -36,7 +36,10 @@ void TPadInput::Poll(std::int64_t nowMs) {
     ClosePulledPads();
     OpenNewPads();
     repeater_.Update(HeldByAll(), nowMs, target_);
-    const int interval = pads_.empty() ? kIdlePollMs : kPadPollMs;
+    // Asked after the commands, which may have opened a dialog.
+    const int interval = pads_.empty()       ? kIdlePollMs
+                         : target_.Accepts() ? kPadPollMs
+                                             : kRefusedPollMs;
     if (timer_.interval() != interval)
         timer_.setInterval(interval);
 }

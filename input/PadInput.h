@@ -18,8 +18,9 @@
 // plugged in and pulled out, and hands what they hold to the target as commands.
 //
 // Everything runs on the thread that made it (the GUI thread), from a timer: once a second
-// while no pad is open, which costs next to nothing, and every few milliseconds while one is,
-// so that a button reaches the target within 10 ms. It starts and stops only SDL's
+// while no pad is open, which costs next to nothing; every few milliseconds while one is and
+// the target accepts commands, so that a button reaches it within 10 ms; ten times a second
+// while the target does not (its owner calls Poll when that may have changed). It starts and stops only SDL's
 // game-controller subsystem (with the joystick and event subsystems that come with it), and
 // turns off SDL's queued joystick and controller events, which nothing here reads: it asks
 // the pads for their state instead.
@@ -29,6 +30,7 @@ class TPadInput : public QObject {
   public:
     static constexpr int kIdlePollMs = 1000;
     static constexpr int kPadPollMs = 4;
+    static constexpr int kRefusedPollMs = 100;
     // More pads than any couch holds; what lies beyond is not read.
     static constexpr int kMaxPads = 8;
 

@@ -302,6 +302,33 @@ TEST_F(WindowPads, NothingActsWhileTheWindowIsInactiveOrADialogOrMenuIsOpen) {
     }
 }
 
+// Another window taking the focus, or a dialog, slows the pads' looks; the window's return
+// brings their quick pace back at once.
+TEST_F(WindowPads, ThePadsLookOftenOnlyWhileTheWindowCanTakeTheirCommands) {
+    EXPECT_EQ(form->Pads().PollInterval(), TPadInput::kPadPollMs);
+    auto other = std::make_unique<QWidget>();
+    other->show();
+    other->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(other.get()));
+    QCoreApplication::sendPostedEvents(); // no timer's turn: the change of focus alone
+    EXPECT_EQ(form->Pads().PollInterval(), TPadInput::kRefusedPollMs);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(form->Pads().PollInterval(), TPadInput::kPadPollMs);
+    other.reset();
+
+    auto dialog = std::make_unique<QDialog>(form.get());
+    dialog->open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return form->Pads().PollInterval() == TPadInput::kRefusedPollMs; }));
+    dialog.reset();
+    form->activateWindow(); // as a window manager does when a dialog closes; offscreen does not
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return form->Pads().PollInterval() == TPadInput::kPadPollMs; }));
+}
+
 TEST_F(WindowPads, PadsPluggedInAndPulledOutDuringAGame) {
     Prepare(TStart::Running);
     Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);

@@ -94,11 +94,17 @@ TEST_F(PadInputTest, ADirectionHeldOnThePadRepeatsLikeAHeldKey) {
     EXPECT_EQ(target.Take(), Log{"L*"});
 }
 
-TEST_F(PadInputTest, LooksOnceASecondWithoutAPadAndEveryFewMillisecondsWithOne) {
+TEST_F(PadInputTest, LooksOnceASecondWithoutAPadAndOftenOnlyWithOneThatMayCommand) {
     Poll();
     EXPECT_EQ(input.PollInterval(), TPadInput::kIdlePollMs);
     auto pad = Plug();
     EXPECT_EQ(input.PadCount(), 1);
+    EXPECT_EQ(input.PollInterval(), TPadInput::kPadPollMs);
+    target.accepts = false;
+    Poll();
+    EXPECT_EQ(input.PollInterval(), TPadInput::kRefusedPollMs);
+    target.accepts = true;
+    Poll();
     EXPECT_EQ(input.PollInterval(), TPadInput::kPadPollMs);
     pad.reset();
     Poll();
