@@ -37,10 +37,9 @@ void TPadKeys::Release(TPadCommand command) {
     Send(QEvent::KeyRelease, command, false);
 }
 
-void TPadKeys::Send(int type, TPadCommand command, bool repeat) const {
+void TPadKeys::Send(QEvent::Type type, TPadCommand command, bool repeat) const {
     if (form_.kt == nullptr)
         return;
-    QKeyEvent key(static_cast<QEvent::Type>(type), KeyOf(command), Qt::NoModifier, QString(),
-                  repeat);
+    QKeyEvent key(type, KeyOf(command), Qt::NoModifier, QString(), repeat);
     QCoreApplication::sendEvent(form_.kt, &key);
 }

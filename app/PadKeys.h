@@ -2,6 +2,8 @@
 
 #include "input/PadCommand.h"
 
+#include <QEvent>
+
 class TGameForm;
 
 // The window's side of the pads: each command is the key it stands for (left, right, up, down,
@@ -22,7 +24,7 @@ class TPadKeys : public TPadTarget {
     static int KeyOf(TPadCommand command);
 
   private:
-    void Send(int type, TPadCommand command, bool repeat) const;
+    void Send(QEvent::Type type, TPadCommand command, bool repeat) const;
 
     TGameForm &form_;
 };

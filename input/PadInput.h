@@ -25,8 +25,6 @@
 // turns off SDL's queued joystick and controller events, which nothing here reads: it asks
 // the pads for their state instead.
 class TPadInput : public QObject {
-    Q_OBJECT
-
   public:
     static constexpr int kIdlePollMs = 1000;
     static constexpr int kPadPollMs = 4;

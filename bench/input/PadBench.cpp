@@ -4,9 +4,10 @@
 //  - BM_ButtonToCommand: from a button's change to the command reaching the target, with the
 //    unit's own timer running in the event loop as in the game; each change comes at a random
 //    moment of the timer's period. Goal: within 10 ms;
-//  - BM_IdleCpu: CPU time of this whole process (getrusage) over 10 s of its event loop while
-//    nothing is pressed: without the unit, with it and no pad, with it and one pad. The game's
-//    own window adds what bench/app/cpu_usage.sh measures; it has no virtual pad to offer.
+//  - BM_IdleCpu: CPU time of this whole process (all threads) over 10 s of its event loop while
+//    nothing is pressed: without the unit, with it and no pad, with it and one pad, and with a
+//    pad while the target refuses commands. The game's own window adds what
+//    bench/app/cpu_usage.sh measures; the real program has no virtual pad to offer.
 #include "bench/support/BenchMain.h"
 #include "tests/input/VirtualPad.h"
 
@@ -16,7 +17,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <sys/resource.h>
+#include <ctime>
 
 #include <algorithm>
 #include <memory>
@@ -27,10 +28,11 @@ namespace {
 
 class TTimedTarget : public TPadTarget {
   public:
-    bool Accepts() const override { return true; }
+    bool Accepts() const override { return accepts; }
     void Press(TPadCommand, bool) override { told = true; }
     void Release(TPadCommand) override { told = true; }
     bool told = false;
+    bool accepts = true;
 };
 
 void BM_Poll(benchmark::State &state) {
@@ -88,19 +90,20 @@ void BM_ButtonToCommand(benchmark::State &state) {
 }
 BENCHMARK(BM_ButtonToCommand)->UseManualTime()->Iterations(500)->Unit(benchmark::kMillisecond);
 
+// The scheduler's own count, to the nanosecond: getrusage counts in clock ticks of 4 ms here,
+// coarser than what is measured.
 double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval &t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// Arg: -1 without the unit, 0 with it and no pad, 1 with it and one pad.
+// Arg: -1 without the unit, 0 with it and no pad, 1 with it and one pad, 2 with one pad while
+// the target refuses commands (the window inactive or under a dialog).
 void BM_IdleCpu(benchmark::State &state) {
     constexpr int kSeconds = 10;
     TTimedTarget target;
+    target.accepts = state.range(0) != 2;
     std::unique_ptr<TPadInput> input;
     std::unique_ptr<TVirtualPad> pad;
     if (state.range(0) >= 0)
@@ -115,7 +118,7 @@ void BM_IdleCpu(benchmark::State &state) {
     }
     state.counters["pads"] = input ? input->PadCount() : 0;
 }
-BENCHMARK(BM_IdleCpu)->Arg(-1)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleCpu)->DenseRange(-1, 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
