@@ -7,8 +7,10 @@
 #include <algorithm>
 
 TPadInput::TPadInput(TPadTarget &target, QObject *parent) : QObject(parent), target_(target) {
-    // SDL's own handlers would turn Ctrl+C into an event that nobody here reads.
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
+    // SDL's own handlers would turn Ctrl+C into an event that nobody here reads. Set once, before
+    // any sound: SDL's hints take no lock, and the audio thread may read them.
+    if (SDL_GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
     available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!available_)
         return;

@@ -10,11 +10,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
