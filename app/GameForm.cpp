@@ -4,21 +4,25 @@
 #include "app/GameFormClasses.h"
 #include "app/GameFormDescription.h"
 #include "app/GameTexts.h"
+#include "app/PadKeys.h"
 #include "app/QtDialogs.h"
 #include "app/settings/ComponentList.h"
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"
+#include "input/PadInput.h"
 #include "scores/ScoreName.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace {
 
@@ -64,6 +68,13 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
     creating_ = true;
     onCreate_(this);
     creating_ = false;
+    padKeys_ = std::make_unique<TPadKeys>(*this);
+    pads_ = std::make_unique<TPadInput>(*padKeys_);
+    // Activation and dialogs move the focus between windows; the pads' pace follows at once,
+    // once the move is over (a dialog becomes modal after it takes the focus).
+    connect(
+        qGuiApp, &QGuiApplication::focusWindowChanged, pads_.get(), [this] { pads_->Poll(); },
+        Qt::QueuedConnection);
 }
 
 TGameForm::~TGameForm() {

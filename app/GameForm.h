@@ -21,6 +21,8 @@
 class QCloseEvent;
 class QShowEvent;
 class TClientArea;
+class TPadInput;
+class TPadKeys;
 
 
 // The game's window: the game control `kt` in its client area, the menu bar `mn` with every
@@ -157,6 +159,8 @@ class TGameForm : public QMainWindow {
     TClientArea *ClientArea() const { return client_; }
     // The components the settings file holds: the controls of the client area, then the rest.
     Q_INVOKABLE QObjectList StoredComponents() const;
+    // The game controllers, which act as the keys do while the window is active.
+    TPadInput &Pads() const { return *pads_; }
     // What the application does when it becomes idle: update the actions. Not inside itself: an
     // update that opens a box runs an event loop that becomes idle too.
     void UpdateActions();
@@ -252,4 +256,6 @@ class TGameForm : public QMainWindow {
     bool closed_ = false;
     bool closeRefused_ = false;
     bool updatingActions_ = false;
+    std::unique_ptr<TPadKeys> padKeys_;
+    std::unique_ptr<TPadInput> pads_; // gone before the keys it presses
 };

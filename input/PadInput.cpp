@@ -1,0 +1,77 @@
+#include "input/PadInput.h"
+
+#include "input/PadMapping.h"
+
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+TPadInput::TPadInput(TPadTarget &target, QObject *parent) : QObject(parent), target_(target) {
+    // SDL's own handlers would turn Ctrl+C into an event that nobody here reads. Set once, before
+    // any sound: SDL's hints take no lock, and the audio thread may read them.
+    if (SDL_GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
+    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!available_)
+        return;
+    // Queued for nobody, they would pile up to SDL's limit.
+    SDL_JoystickEventState(SDL_IGNORE);
+    SDL_GameControllerEventState(SDL_IGNORE);
+    clock_.start();
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    timer_.start(0); // the first look as soon as the event loop runs; it sets the pace
+}
+
+TPadInput::~TPadInput() {
+    timer_.stop();
+    pads_.clear();
+    if (available_)
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void TPadInput::Poll(std::int64_t nowMs) {
+    if (!available_ || polling_)
+        return;
+    const QScopedValueRollback polling(polling_, true);
+    SDL_GameControllerUpdate(); // also finds pads plugged in since the last look
+    ClosePulledPads();
+    OpenNewPads();
+    repeater_.Update(HeldByAll(), nowMs, target_);
+    // Asked after the commands, which may have opened a dialog.
+    const int interval = pads_.empty()       ? kIdlePollMs
+                         : target_.Accepts() ? kPadPollMs
+                                             : kRefusedPollMs;
+    if (timer_.interval() != interval)
+        timer_.setInterval(interval);
+}
+
+void TPadInput::ClosePulledPads() {
+    std::erase_if(pads_, [](const TPad &pad) {
+        return SDL_GameControllerGetAttached(pad.controller.get()) == SDL_FALSE;
+    });
+}
+
+void TPadInput::OpenNewPads() {
+    const int devices = SDL_NumJoysticks();
+    for (int i = 0; i < devices && PadCount() < kMaxPads; ++i) {
+        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
+        if (id < 0 || IsOpen(id) || SDL_IsGameController(i) == SDL_FALSE)
+            continue;
+        SDL_GameController *controller = SDL_GameControllerOpen(i);
+        if (controller != nullptr)
+            pads_.push_back({id, {controller, SDL_GameControllerClose}});
+    }
+}
+
+bool TPadInput::IsOpen(SDL_JoystickID id) const {
+    return std::any_of(pads_.begin(), pads_.end(), [id](const TPad &pad) { return pad.id == id; });
+}
+
+// Two pads holding the same command hold it once, as two keyboards holding the same key would.
+TCommandSet TPadInput::HeldByAll() {
+    TCommandSet held;
+    for (TPad &pad : pads_)
+        held |= HeldCommands(pad.controller.get(), pad.stick);
+    return held;
+}

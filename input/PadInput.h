@@ -1,0 +1,72 @@
+#pragma once
+
+#include "input/CommandRepeater.h"
+#include "input/PadCommand.h"
+#include "input/StickDirection.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// The game controllers: opens every pad SDL's game-controller layer reports, notices pads
+// plugged in and pulled out, and hands what they hold to the target as commands.
+//
+// Everything runs on the thread that made it (the GUI thread), from a timer: once a second
+// while no pad is open, which costs next to nothing; every few milliseconds while one is and
+// the target accepts commands, so that a button reaches it within 10 ms; ten times a second
+// while the target does not (its owner calls Poll when that may have changed). It starts and stops only SDL's
+// game-controller subsystem (with the joystick and event subsystems that come with it), and
+// turns off SDL's queued joystick and controller events, which nothing here reads: it asks
+// the pads for their state instead.
+class TPadInput : public QObject {
+  public:
+    static constexpr int kIdlePollMs = 1000;
+    static constexpr int kPadPollMs = 4;
+    static constexpr int kRefusedPollMs = 100;
+    // More pads than any couch holds; what lies beyond is not read.
+    static constexpr int kMaxPads = 8;
+
+    // The target must outlive the input. Without SDL's game-controller layer, nothing happens.
+    explicit TPadInput(TPadTarget &target, QObject *parent = nullptr);
+    ~TPadInput() override;
+
+    // Whether SDL's game-controller layer started.
+    bool Available() const { return available_; }
+    // The pads open now.
+    int PadCount() const { return static_cast<int>(pads_.size()); }
+    // The timer's period now.
+    int PollInterval() const { return timer_.interval(); }
+
+    // One look at the pads, as the timer takes it: opens new pads, closes those pulled out,
+    // and tells the target what changed. `nowMs` is any steady clock in milliseconds; tests
+    // give their own. A call made while one is under way (a command that runs an event loop)
+    // does nothing.
+    void Poll(std::int64_t nowMs);
+    void Poll() { Poll(clock_.elapsed()); }
+
+  private:
+    struct TPad {
+        SDL_JoystickID id;
+        std::unique_ptr<SDL_GameController, void (*)(SDL_GameController *)> controller;
+        TStickDirection stick = TStickDirection::None;
+    };
+
+    void ClosePulledPads();
+    void OpenNewPads();
+    bool IsOpen(SDL_JoystickID id) const;
+    TCommandSet HeldByAll();
+
+    TPadTarget &target_;
+    bool available_ = false;
+    bool polling_ = false;
+    std::vector<TPad> pads_;
+    TCommandRepeater repeater_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
