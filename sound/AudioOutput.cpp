@@ -104,18 +104,23 @@ TAudioOutput::~TAudioOutput() {
 }
 
 void TAudioOutput::CloseIfIdle() {
-    std::lock_guard lock(mutex_);
-    if (device_ == 0)
+    std::unique_lock lock(mutex_);
+    const SDL_AudioDeviceID device = device_;
+    if (device == 0)
         return;
-    SDL_LockAudioDevice(device_);
+    SDL_LockAudioDevice(device);
     const bool idle = playing_ == 0;
-    SDL_UnlockAudioDevice(device_);
-    // Closing waits for the audio thread, which may be waiting for the mixing lock: it is not
-    // held here. Our own lock keeps every play out until the device is gone.
-    if (idle) {
-        Mix_CloseAudio();
-        device_ = 0;
-    }
+    SDL_UnlockAudioDevice(device);
+    if (!idle)
+        return;
+    // Closing waits for the audio thread to drain two buffers and end: some 50 ms, with SDL's
+    // mixing lock not held, as that thread may wait for it. Meanwhile the output's lock stays
+    // free for the commands that touch no device (stop, close, interrupt); a play waits here
+    // before it opens a device again.
+    std::lock_guard closing(closeMutex_);
+    device_ = 0;
+    lock.unlock();
+    Mix_CloseAudio();
 }
 
 void TAudioOutput::OnChannelFinished(int channel) {
@@ -164,6 +169,7 @@ void TAudioOutput::Unlock() {
 
 TMediaError TAudioOutput::PlayBegins() {
     if (device_ == 0) {
+        std::lock_guard closed(closeMutex_);
         if (const TMediaError error = OpenDevice(false); error != TMediaError::None)
             return error;
         // Every level of the lock now holds the new device's mixing lock too.

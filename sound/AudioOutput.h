@@ -46,7 +46,8 @@ class TAudioOutput {
     void ReleaseChannel(int channel);
 
     // The output's lock (recursive): ours, then the audio thread's mixing lock, under which the
-    // end of a channel is told. The device is neither closed nor opened by others while held.
+    // end of a channel is told. No device opens or starts closing while it is held; one that is
+    // closing counts as closed.
     void Lock();
     void Unlock();
     // Under the lock: a channel begins or ends playing; the device runs while any plays. A
@@ -67,6 +68,7 @@ class TAudioOutput {
 
     bool audioStarted_ = false; // SDL's audio subsystem, kept while the device is closed
     std::recursive_mutex mutex_;
+    std::mutex closeMutex_; // held while the device closes or opens again; taken after mutex_
     int depth_ = 0;                              // levels of the lock held; under mutex_
     std::atomic<SDL_AudioDeviceID> device_ = 0;  // 0 while closed; changed under mutex_
     int frequency_ = 0;
