@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QProcess>
+#include "ChildProcess.h"
+
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -30,17 +32,14 @@ class TPulseServer {
     int OurSinkInputs() const;
     // The null sink's state as pactl names it: RUNNING, IDLE or SUSPENDED.
     QString SinkState() const;
-    // A process of the server's clients (pactl, parec) set up to reach this server.
-    void SetUpClient(QProcess &process) const;
     // Seconds of CPU the server has used so far.
     double ServerCpuSeconds() const;
-    qint64 ServerPid() const { return server_.processId(); }
 
   private:
     QString Start();
 
     QTemporaryDir dir_;
-    QProcess server_;
+    TChildProcess server_;
     QString error_;
 };
 
@@ -57,7 +56,7 @@ class TSinkRecording {
     std::int64_t LoudSamples(std::int16_t level, int ms = 0);
 
   private:
-    QProcess parec_;
+    TChildProcess parec_;
     bool started_ = false;
     QByteArray pending_; // an odd byte left from the last read
     std::int64_t loud_ = 0;
@@ -65,3 +64,5 @@ class TSinkRecording {
 
 // Seconds of CPU (user and system) this process has used.
 double ProcessCpuSeconds();
+// Seconds of CPU process `pid` has used, from /proc; -1 when it cannot be read.
+double ProcessCpuSeconds(pid_t pid);
