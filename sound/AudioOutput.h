@@ -58,6 +58,7 @@ class TAudioOutput {
     // What the end of the silence does: closes the device unless a sound plays. From any thread
     // that holds no lock of the output.
     void CloseIfIdle();
+    // False from the moment the device begins to close.
     bool DeviceOpen() const { return device_ != 0; }
 
   private:

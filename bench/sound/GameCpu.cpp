@@ -5,8 +5,8 @@
 // yet, a game running (the drop key held now and then, so that pieces land with sounds), paused
 // after sounds, and after a game over. The last two are measured once the device has had its
 // silence (5 s after the state began). Needs a display and xdotool:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/default/bench/sound/game_cpu \
-//       build/default/app/DravexBrikon3
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/default/bench/sound/game_cpu
+//       build/default/app/DravexBrikon3   (one command line)
 // CPU is read twice: from the process's ticks (/proc/PID/stat, 10 ms steps, counts threads that
 // ended) and from its threads' scheduler times (/proc/PID/task/*/schedstat, nanoseconds).
 #include "tests/sound/PulseServer.h"

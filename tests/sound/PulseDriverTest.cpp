@@ -102,8 +102,8 @@ TEST_F(PulseTest, ASoundAfterTheReleaseReachesTheSink) {
     sound.SetFileName(files.Tone("tone.wav", kToneMs));
     sound.SetWait(true);
     sound.Play();
-    ASSERT_TRUE(Within(kReleaseLimitMs, [] { return !Output().DeviceOpen(); }));
-    EXPECT_EQ(server->OurSinkInputs(), 0);
+    ASSERT_TRUE(Within(kReleaseLimitMs, [&] { return server->OurSinkInputs() == 0; }));
+    EXPECT_FALSE(Output().DeviceOpen());
 
     TSinkRecording recording(*server);
     ASSERT_TRUE(recording.Started()) << "parec did not start";
