@@ -3,8 +3,9 @@
 // tests' fixture) on SDL's pulseaudio driver and prints the CPU of the game and of the server,
 // the null sink's state and the game's streams, over `seconds` (10) in four states: no game
 // yet, a game running (the drop key held now and then, so that pieces land with sounds), paused
-// after sounds, and after a game over. The last two are measured once the device has had its
-// silence (5 s after the state began). Needs a display and xdotool:
+// after sounds, and after a game over, first with its name dialog open, then with it closed.
+// The last three are measured once the device has had its silence (5 s after the state
+// began). The threads alive at both ends of a state are listed with their share. Needs a display and xdotool:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/default/bench/sound/game_cpu
 //       build/default/app/DravexBrikon3   (one command line)
 // CPU is read twice: from the process's ticks (/proc/PID/stat, 10 ms steps, counts threads that
@@ -23,19 +24,30 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 namespace {
 
-double ThreadsSeconds(qint64 pid) {
-    double ns = 0;
+// Scheduler time of each living thread, by "name/tid".
+std::map<QString, double> ThreadSeconds(qint64 pid) {
+    std::map<QString, double> seconds;
     const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
-        if (stat.open(QIODevice::ReadOnly))
-            ns += stat.read(256).split(' ').value(0).toDouble();
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (stat.open(QIODevice::ReadOnly) && comm.open(QIODevice::ReadOnly))
+            seconds[QString::fromLocal8Bit(comm.read(64).trimmed()) + QLatin1Char('/') + task] =
+                stat.read(256).split(' ').value(0).toDouble() / 1e9;
     }
-    return ns / 1e9;
+    return seconds;
+}
+
+double Sum(const std::map<QString, double> &seconds) {
+    double sum = 0;
+    for (const auto &[name, s] : seconds)
+        sum += s;
+    return sum;
 }
 
 QString Xdotool(const QStringList &arguments) {
@@ -50,18 +62,26 @@ void Sleep(double seconds) {
 }
 
 void Measure(const char *what, const TPulseServer &server, qint64 game, int seconds) {
-    const double ticks0 = ProcessCpuSeconds(static_cast<pid_t>(game)), threads0 = ThreadsSeconds(game);
+    const auto pid = static_cast<pid_t>(game);
+    const double ticks0 = ProcessCpuSeconds(pid);
+    const auto threads0 = ThreadSeconds(game);
     const double server0 = server.ServerCpuSeconds();
     Sleep(seconds);
+    const auto threads1 = ThreadSeconds(game);
     const double share = 100.0 / seconds;
     const QString inputs = server.Pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
     const auto ours = inputs.count(QStringLiteral("application.process.id = \"%1\"").arg(game));
     std::printf("%-22s game %.3f %% (ticks) %.4f %% (threads)  server %.3f %%  sink %s, "
                 "game's streams %lld\n",
-                what, (ProcessCpuSeconds(static_cast<pid_t>(game)) - ticks0) * share,
-                (ThreadsSeconds(game) - threads0) * share,
+                what, (ProcessCpuSeconds(pid) - ticks0) * share,
+                (Sum(threads1) - Sum(threads0)) * share,
                 (server.ServerCpuSeconds() - server0) * share, qPrintable(server.SinkState()),
                 static_cast<long long>(ours));
+    // The threads that ran, those alive at both ends.
+    for (const auto &[name, s] : threads1)
+        if (auto before = threads0.find(name);
+            before != threads0.end() && s - before->second > 1e-6)
+            std::printf("    %-24s %.4f %%\n", qPrintable(name), (s - before->second) * share);
     std::fflush(stdout);
 }
 
@@ -102,19 +122,24 @@ int main(int argc, char **argv) {
                                     QStringLiteral("--name"), QStringLiteral("Dravex Brikon")})
                                .section(QLatin1Char('\n'), 0, 0);
     Sleep(3); // started and painted
-    const auto key = [&window](const char *verb, const char *name) {
-        Xdotool({QString::fromLatin1(verb), QStringLiteral("--window"), window,
-                 QString::fromLatin1(name)});
+    // Keys go to the focused window through XTEST, as a keyboard's would: Qt takes no sent
+    // events, and Xvfb has no window manager to activate a window.
+    Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    const auto key = [](const char *verb, const char *names) {
+        Xdotool(QStringList{QString::fromLatin1(verb)} +
+                QString::fromLatin1(names).split(QLatin1Char(' ')));
     };
-    Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
 
     Measure("no game:", server, pid, seconds);
 
     key("key", "F2");
     Sleep(1);
-    // A brisk player: a piece dropped every 2 s.
+    // A brisk player: a piece dropped every 2 s, to the left, the right or the middle, so that
+    // the game goes on.
     std::thread player([&] {
         for (int i = 0; i < seconds / 2; ++i) {
+            if (i % 3 < 2)
+                key("key", i % 3 == 0 ? "Left Left Left Left" : "Right Right Right Right");
             key("keydown", "Down");
             Sleep(0.6);
             key("keyup", "Down");
@@ -137,6 +162,9 @@ int main(int argc, char **argv) {
     Sleep(25);
     key("keyup", "Down");
     Sleep(5);
+    Measure("game over, name asked:", server, pid, seconds); // the dialog's cursor blinks
+    key("key", "Escape");
+    Sleep(1);
     Measure("after game over:", server, pid, seconds);
 
     game.terminate();
