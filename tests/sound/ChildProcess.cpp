@@ -56,6 +56,8 @@ bool TChildProcess::Start(const std::vector<std::string> &arguments, const TOpti
         dup2(out, STDERR_FILENO);
         execve(argv[0], argv.data(), env);
         execvpe(argv[0], argv.data(), env);
+        static constexpr char kNotRun[] = "the program could not be run: is it installed?\n";
+        (void)!write(STDERR_FILENO, kNotRun, sizeof kNotRun - 1);
         _exit(127);
     }
     close(out);
