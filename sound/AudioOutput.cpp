@@ -96,7 +96,7 @@ TMediaError TAudioOutput::OpenDevice(bool first) {
 }
 
 TAudioOutput::~TAudioOutput() {
-    idle_.reset(); // no closing under way from here on
+    idle_->Stop(); // no closing under way from here on
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio(); // nothing when already closed
     if (audioStarted_)

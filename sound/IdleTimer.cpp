@@ -4,12 +4,17 @@ TIdleTimer::TIdleTimer(Clock::duration delay, std::function<void()> expired)
     : delay_(delay), expired_(std::move(expired)), thread_([this] { Run(); }) {}
 
 TIdleTimer::~TIdleTimer() {
+    Stop();
+}
+
+void TIdleTimer::Stop() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
     changed_.notify_one();
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void TIdleTimer::Arm() {

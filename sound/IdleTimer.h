@@ -14,8 +14,7 @@ class TIdleTimer {
     using Clock = std::chrono::steady_clock;
 
     TIdleTimer(Clock::duration delay, std::function<void()> expired);
-    // Waits for a call of `expired` under way.
-    ~TIdleTimer();
+    ~TIdleTimer(); // stops
     TIdleTimer(const TIdleTimer &) = delete;
     TIdleTimer &operator=(const TIdleTimer &) = delete;
 
@@ -24,6 +23,8 @@ class TIdleTimer {
     void Disarm();
     // Armed again since the present call of `expired` began.
     bool Armed();
+    // Ends the thread, after a call of `expired` under way; the timer then never expires.
+    void Stop();
 
   private:
     void Run();
