@@ -121,6 +121,10 @@ void TAudioOutput::CloseIfIdle() {
     device_ = 0;
     lock.unlock();
     Mix_CloseAudio();
+    // SDL's audio goes too: its PulseAudio driver would otherwise stay connected, wake for
+    // every change of the server's sinks and leak a little at each.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
 }
 
 void TAudioOutput::OnChannelFinished(int channel) {
@@ -170,8 +174,14 @@ void TAudioOutput::Unlock() {
 TMediaError TAudioOutput::PlayBegins() {
     if (device_ == 0) {
         std::lock_guard closed(closeMutex_);
-        if (const TMediaError error = OpenDevice(false); error != TMediaError::None)
+        audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const TMediaError error = audioStarted_ ? OpenDevice(false) : TMediaError::NoDevice;
+        if (error != TMediaError::None) {
+            if (audioStarted_)
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            audioStarted_ = false;
             return error;
+        }
         // Every level of the lock now holds the new device's mixing lock too.
         for (int i = 0; i < depth_; ++i)
             SDL_LockAudioDevice(device_);

@@ -67,7 +67,7 @@ class TAudioOutput {
     TMediaError OpenDevice(bool first);
     static void OnChannelFinished(int channel);
 
-    bool audioStarted_ = false; // SDL's audio subsystem, kept while the device is closed
+    bool audioStarted_ = false; // SDL's audio subsystem; under closeMutex_ once made
     std::recursive_mutex mutex_;
     std::mutex closeMutex_; // held while the device closes or opens again; taken after mutex_
     int depth_ = 0;                              // levels of the lock held; under mutex_
