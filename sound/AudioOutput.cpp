@@ -1,5 +1,7 @@
 #include "sound/AudioOutput.h"
 
+#include "sound/IdleTimer.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -11,6 +13,10 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 // SDL numbers open devices from 1; the mixer's is among the first few.
 constexpr SDL_AudioDeviceID kLastDeviceIdTried = 64;
+// Longer than the gaps between the sounds of a briskly played game, so that a game mostly keeps
+// the device; short enough that a pause or a game over frees the sound server at once for a
+// listener. Opening again costs a few milliseconds, once.
+constexpr std::chrono::seconds kCloseAfterSilence{3};
 
 // The one output of the process, made once; its address is what SDL_mixer's plain-function
 // callback reaches it by.
@@ -31,48 +37,94 @@ TAudioOutput *TAudioOutput::Get(TMediaError &error) {
     TOutputHolder &holder = Holder();
     std::call_once(holder.once, [&holder] {
         std::unique_ptr<TAudioOutput> output(new TAudioOutput);
-        holder.error = output->OpenDevice();
-        if (holder.error == TMediaError::None)
-            holder.output = std::move(output);
+        std::lock_guard lock(output->mutex_);
+        output->audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        holder.error = output->audioStarted_ ? output->OpenDevice(true) : TMediaError::NoDevice;
+        if (holder.error != TMediaError::None)
+            return;
+        output->idle_->Arm(); // opened for a sound that may never play
+        holder.output = std::move(output);
     });
     error = holder.error;
     return holder.output.get();
 }
 
-TMediaError TAudioOutput::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+TAudioOutput::TAudioOutput()
+    : idle_(std::make_unique<TIdleTimer>(kCloseAfterSilence, [this] {
+          if (!idle_->Armed()) // else a play has come and gone since: its silence counts
+              CloseIfIdle();
+      })) {}
+
+TMediaError TAudioOutput::OpenDevice(bool first) {
+    // No Mix_Init: files are decoded elsewhere, the mixer only mixes PCM. Sounds are decoded
+    // into the first device's format, so a later device must take it unchanged (SDL converts).
+    const int opened =
+        first ? Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames)
+              : Mix_OpenAudioDevice(frequency_, format_, channels_, kBufferFrames, nullptr, 0);
+    if (opened != 0)
         return TMediaError::NoDevice;
-    // No Mix_Init: files are decoded elsewhere, the mixer only mixes PCM.
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return TMediaError::NoDevice;
-    }
     // SDL_mixer 2.6 does not tell which device it opened; it is the one it left playing, and
     // this layer is the process's only user of SDL audio.
-    for (SDL_AudioDeviceID id = 1; id <= kLastDeviceIdTried && device_ == 0; ++id)
+    SDL_AudioDeviceID device = 0;
+    for (SDL_AudioDeviceID id = 1; id <= kLastDeviceIdTried && device == 0; ++id)
         if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
-            device_ = id;
-    Uint16 format = 0;
-    int channels = 0;
-    if (device_ == 0 || Mix_QuerySpec(&frequency_, &format, &channels) == 0) {
+            device = id;
+    bool ready = device != 0;
+    if (ready && first) {
+        Uint16 format = 0;
+        int channels = 0;
+        ready = Mix_QuerySpec(&frequency_, &format, &channels) != 0;
+        format_ = format;
+        channels_ = channels;
+        frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+        bufferFrames_ = kBufferFrames;
+        if (ready)
+            users_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), nullptr);
+    } else if (ready) {
+        // A fresh mixer has its default number of channels: every channel handed out returns.
+        const int wanted = static_cast<int>(users_.size());
+        ready = Mix_AllocateChannels(wanted) >= wanted;
+    }
+    if (!ready) {
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return TMediaError::NoDevice;
     }
-    SDL_PauseAudioDevice(device_, 1);
-    format_ = format;
-    channels_ = channels;
-    frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-    bufferFrames_ = kBufferFrames;
-    users_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), nullptr);
+    SDL_PauseAudioDevice(device, 1);
     Mix_ChannelFinished(&TAudioOutput::OnChannelFinished);
+    device_ = device;
     return TMediaError::None;
 }
 
 TAudioOutput::~TAudioOutput() {
+    idle_->Stop(); // no closing under way from here on
     Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio(); // nothing when already closed
+    if (audioStarted_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void TAudioOutput::CloseIfIdle() {
+    std::unique_lock lock(mutex_);
+    const SDL_AudioDeviceID device = device_;
+    if (device == 0)
+        return;
+    SDL_LockAudioDevice(device);
+    const bool idle = playing_ == 0;
+    SDL_UnlockAudioDevice(device);
+    if (!idle)
+        return;
+    // Closing waits for the audio thread to drain two buffers and end: some 50 ms, with SDL's
+    // mixing lock not held, as that thread may wait for it. Meanwhile the output's lock stays
+    // free for the commands that touch no device (stop, close, interrupt); a play waits here
+    // before it opens a device again.
+    std::lock_guard closing(closeMutex_);
+    device_ = 0;
+    lock.unlock();
     Mix_CloseAudio();
+    // SDL's audio goes too: its PulseAudio driver would otherwise stay connected, wake for
+    // every change of the server's sinks and leak a little at each.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
 }
 
 void TAudioOutput::OnChannelFinished(int channel) {
@@ -84,48 +136,66 @@ void TAudioOutput::OnChannelFinished(int channel) {
 }
 
 int TAudioOutput::AcquireChannel(TChannelUser *user) {
-    std::lock_guard channels(channelsMutex_);
+    TAudioLock lock(*this);
     int free = -1;
-    {
-        TAudioLock lock(*this);
-        for (size_t i = 0; i < users_.size() && free < 0; ++i)
-            if (users_[i] == nullptr)
-                free = static_cast<int>(i);
-    }
+    for (size_t i = 0; i < users_.size() && free < 0; ++i)
+        if (users_[i] == nullptr)
+            free = static_cast<int>(i);
     if (free < 0) {
         const int had = static_cast<int>(users_.size());
-        const int now = Mix_AllocateChannels(had + 8);
+        // While closed the mixer has no channels; opening again makes as many as there are users.
+        const int now = device_ != 0 ? Mix_AllocateChannels(had + 8) : had + 8;
         if (now <= had)
             return -1;
-        TAudioLock lock(*this);
         users_.resize(static_cast<size_t>(now), nullptr);
         free = had;
     }
-    TAudioLock lock(*this);
     users_[static_cast<size_t>(free)] = user;
     return free;
 }
 
 void TAudioOutput::ReleaseChannel(int channel) {
-    std::lock_guard channels(channelsMutex_);
     TAudioLock lock(*this);
     users_[static_cast<size_t>(channel)] = nullptr;
 }
 
 void TAudioOutput::Lock() {
-    SDL_LockAudioDevice(device_);
+    mutex_.lock();
+    SDL_LockAudioDevice(device_); // nothing while closed: then no audio thread runs
+    ++depth_;
 }
 
 void TAudioOutput::Unlock() {
+    --depth_;
     SDL_UnlockAudioDevice(device_);
+    mutex_.unlock();
 }
 
-void TAudioOutput::PlayBegins() {
-    if (playing_++ == 0)
+TMediaError TAudioOutput::PlayBegins() {
+    if (device_ == 0) {
+        std::lock_guard closed(closeMutex_);
+        audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        const TMediaError error = audioStarted_ ? OpenDevice(false) : TMediaError::NoDevice;
+        if (error != TMediaError::None) {
+            if (audioStarted_)
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            audioStarted_ = false;
+            return error;
+        }
+        // Every level of the lock now holds the new device's mixing lock too.
+        for (int i = 0; i < depth_; ++i)
+            SDL_LockAudioDevice(device_);
+    }
+    if (playing_++ == 0) {
+        idle_->Disarm();
         SDL_PauseAudioDevice(device_, 0);
+    }
+    return TMediaError::None;
 }
 
 void TAudioOutput::PlayEnds() {
-    if (--playing_ == 0)
+    if (--playing_ == 0) {
         SDL_PauseAudioDevice(device_, 1);
+        idle_->Arm();
+    }
 }

@@ -4,10 +4,13 @@
 
 #include <SDL_audio.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+class TIdleTimer;
 
 // Told on the audio thread, under the output's lock, that its channel has stopped playing.
 class TChannelUser {
@@ -17,9 +20,10 @@ class TChannelUser {
 };
 
 // The process's one sound output: SDL_mixer keeps a single device per process, so this is the
-// one object of the layer that lives for the whole process. It opens on first use and stays
-// paused while nothing plays, so that idle costs the audio thread only a silent buffer now and
-// then. Every opened sound has a mixer channel of its own.
+// one object of the layer that lives for the whole process. It opens on first use and is paused
+// while nothing plays. A paused device still streams silence to a sound server, so after a short
+// silence the device is closed, and the next play opens it again in the same format. Every
+// opened sound has a mixer channel of its own, kept across the device's closing.
 class TAudioOutput {
   public:
     // The output, opened on the first call; null when no device can be opened, in which case
@@ -41,27 +45,41 @@ class TAudioOutput {
     // Call with the channel halted.
     void ReleaseChannel(int channel);
 
-    // The lock of the audio thread's mixing (recursive): the end of a channel is told under it.
+    // The output's lock (recursive): ours, then the audio thread's mixing lock, under which the
+    // end of a channel is told. No device opens or starts closing while it is held; one that is
+    // closing counts as closed.
     void Lock();
     void Unlock();
-    // Under the lock: a channel begins or ends playing; the device runs while any plays.
-    void PlayBegins();
+    // Under the lock: a channel begins or ends playing; the device runs while any plays. A
+    // closed device is opened again first; NoDevice when that fails (the next play tries again).
+    TMediaError PlayBegins();
     void PlayEnds();
 
+    // What the end of the silence does: closes the device unless a sound plays. From any thread
+    // that holds no lock of the output.
+    void CloseIfIdle();
+    // False from the moment the device begins to close.
+    bool DeviceOpen() const { return device_ != 0; }
+
   private:
-    TAudioOutput() = default;
-    TMediaError OpenDevice();
+    TAudioOutput();
+    // The first opening learns the format; later ones ask for exactly that format.
+    TMediaError OpenDevice(bool first);
     static void OnChannelFinished(int channel);
 
-    SDL_AudioDeviceID device_ = 0;
+    bool audioStarted_ = false; // SDL's audio subsystem; under closeMutex_ once made
+    std::recursive_mutex mutex_;
+    std::mutex closeMutex_; // held while the device closes or opens again; taken after mutex_
+    int depth_ = 0;                              // levels of the lock held; under mutex_
+    std::atomic<SDL_AudioDeviceID> device_ = 0;  // 0 while closed; changed under mutex_
     int frequency_ = 0;
     SDL_AudioFormat format_ = 0;
     int channels_ = 0;
     int frameBytes_ = 0;
     int bufferFrames_ = 0;
-    std::mutex channelsMutex_;            // the free list; taken before the output's lock
-    std::vector<TChannelUser *> users_;   // by channel, null for a free one; under the lock
-    int playing_ = 0;                     // under the lock
+    std::vector<TChannelUser *> users_; // by channel, null for a free one; under the lock
+    int playing_ = 0;                   // under the lock
+    std::unique_ptr<TIdleTimer> idle_;  // runs while nothing plays; its end closes the device
 };
 
 // Holds the output's lock for a scope.

@@ -135,9 +135,10 @@ TMediaError TMediaDevice::Play(std::uint32_t from, std::uint32_t to, bool wait,
             range_.abuf = pcm_.data() + begin * frameBytes;
             range_.alen = static_cast<Uint32>((end - begin) * frameBytes);
             range_.volume = MIX_MAX_VOLUME;
+            if (const TMediaError error = output_.PlayBegins(); error != TMediaError::None)
+                return error;
             ticket_ = ticket;
             playing_ = true;
-            output_.PlayBegins();
             if (Mix_PlayChannel(channel_, &range_, 0) < 0) {
                 playing_ = false;
                 ticket_.reset();

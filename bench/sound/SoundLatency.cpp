@@ -9,7 +9,8 @@
 //    other 4 KiB buffer waits in it for the next one). Each trial starts from a paused device,
 //    at a random moment of its buffer period;
 //  - CPU: of the whole process over a few seconds while a sound is open but nothing plays (the
-//    device is paused) and, to compare, while a sound plays.
+//    device is paused, and closed 3 s after the last sound) and, to compare, while a sound
+//    plays.
 #include "tests/sound/SoundFiles.h"
 
 #include "sound/AudioOutput.h"
@@ -99,8 +100,8 @@ int MeasureIdleOnDummy(int argc, char **argv) {
     sound.SetFileName(files.Tone(QStringLiteral("tone.wav"), 40));
     sound.SetWait(true);
     sound.Play(); // the device has run once and is paused again
-    std::printf("CPU while open and idle on the dummy driver (device paused): %.3f%% of one "
-                "core\n",
+    std::printf("CPU while open and idle on the dummy driver (device paused, then closed): "
+                "%.3f%% of one core\n",
                 CpuShare(4));
     TDravexSound longSound;
     longSound.SetFileName(files.Tone(QStringLiteral("long.wav"), 5000));
@@ -166,7 +167,7 @@ int main(int argc, char **argv) {
     print("the driver", handOvers);
     print("the driver's file", latencies);
 
-    std::printf("CPU while open and idle (device paused): %.2f%% of one core\n", CpuShare(4));
+    std::printf("CPU while open and idle (device paused, then closed): %.2f%% of one core\n", CpuShare(4));
     TDravexSound longSound;
     longSound.SetFileName(files.Tone(QStringLiteral("long.wav"), 5000));
     longSound.Play();
