@@ -1,5 +1,6 @@
 #include "input/PadInput.h"
 
+#include "common/SdlSubsystems.h"
 #include "input/PadMapping.h"
 
 #include <QScopedValueRollback>
@@ -11,7 +12,7 @@ TPadInput::TPadInput(TPadTarget &target, QObject *parent) : QObject(parent), tar
     // any sound: SDL's hints take no lock, and the audio thread may read them.
     if (SDL_GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    available_ = SdlSubsystems::Init(SDL_INIT_GAMECONTROLLER);
     if (!available_)
         return;
     // Queued for nobody, they would pile up to SDL's limit.
@@ -27,7 +28,7 @@ TPadInput::~TPadInput() {
     timer_.stop();
     pads_.clear();
     if (available_)
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        SdlSubsystems::Quit(SDL_INIT_GAMECONTROLLER);
 }
 
 void TPadInput::Poll(std::int64_t nowMs) {

@@ -1,5 +1,6 @@
 #include "sound/AudioOutput.h"
 
+#include "common/SdlSubsystems.h"
 #include "sound/IdleTimer.h"
 
 #include <SDL.h>
@@ -38,7 +39,7 @@ TAudioOutput *TAudioOutput::Get(TMediaError &error) {
     std::call_once(holder.once, [&holder] {
         std::unique_ptr<TAudioOutput> output(new TAudioOutput);
         std::lock_guard lock(output->mutex_);
-        output->audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        output->audioStarted_ = SdlSubsystems::Init(SDL_INIT_AUDIO);
         holder.error = output->audioStarted_ ? output->OpenDevice(true) : TMediaError::NoDevice;
         if (holder.error != TMediaError::None)
             return;
@@ -100,7 +101,7 @@ TAudioOutput::~TAudioOutput() {
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio(); // nothing when already closed
     if (audioStarted_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SdlSubsystems::Quit(SDL_INIT_AUDIO);
 }
 
 void TAudioOutput::CloseIfIdle() {
@@ -123,7 +124,7 @@ void TAudioOutput::CloseIfIdle() {
     Mix_CloseAudio();
     // SDL's audio goes too: its PulseAudio driver would otherwise stay connected, wake for
     // every change of the server's sinks and leak a little at each.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SdlSubsystems::Quit(SDL_INIT_AUDIO);
     audioStarted_ = false;
 }
 
@@ -174,11 +175,11 @@ void TAudioOutput::Unlock() {
 TMediaError TAudioOutput::PlayBegins() {
     if (device_ == 0) {
         std::lock_guard closed(closeMutex_);
-        audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        audioStarted_ = SdlSubsystems::Init(SDL_INIT_AUDIO);
         const TMediaError error = audioStarted_ ? OpenDevice(false) : TMediaError::NoDevice;
         if (error != TMediaError::None) {
             if (audioStarted_)
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                SdlSubsystems::Quit(SDL_INIT_AUDIO);
             audioStarted_ = false;
             return error;
         }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <mutex>
+
+// SDL counts the users of each subsystem without a lock, and its audio and game controllers
+// share the events subsystem underneath. The sound starts and ends its audio on its own threads
+// while the pads start and end theirs on the window's, so every start and end in the process
+// takes this one lock.
+namespace SdlSubsystems {
+
+inline std::mutex &Lock() {
+    static std::mutex lock;
+    return lock;
+}
+
+inline bool Init(Uint32 flags) {
+    std::lock_guard lock(Lock());
+    return SDL_InitSubSystem(flags) == 0;
+}
+
+inline void Quit(Uint32 flags) {
+    std::lock_guard lock(Lock());
+    SDL_QuitSubSystem(flags);
+}
+
+} // namespace SdlSubsystems
