@@ -17,6 +17,10 @@ inline std::mutex &Lock() {
 
 inline bool Init(Uint32 flags) {
     std::lock_guard lock(Lock());
+    // SDL's own handlers would turn Ctrl+C into an event that nobody here reads; the game has
+    // handlers of its own. Set under the lock, as SDL's hints take none.
+    if (SDL_GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
     return SDL_InitSubSystem(flags) == 0;
 }
 

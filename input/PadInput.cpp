@@ -8,10 +8,6 @@
 #include <algorithm>
 
 TPadInput::TPadInput(TPadTarget &target, QObject *parent) : QObject(parent), target_(target) {
-    // SDL's own handlers would turn Ctrl+C into an event that nobody here reads. Set once, before
-    // any sound: SDL's hints take no lock, and the audio thread may read them.
-    if (SDL_GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
-        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
     available_ = SdlSubsystems::Init(SDL_INIT_GAMECONTROLLER);
     if (!available_)
         return;
