@@ -51,8 +51,8 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle());
     // Lets docks match the window to the installed desktop entry, and take its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("dravex-brikon"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("dravex-brikon")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.dravex.brikon"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("arpa.home.dravex.brikon")));
     RegisterFontFaces();
     TGameForm form;
     if (form.Closed())

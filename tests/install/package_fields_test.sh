@@ -13,8 +13,16 @@ fail() {
 field() { sed -n "s/^set($1 \"\(.*\)\")\$/\1/p" "$config"; }
 
 recommends=",$(field CPACK_DEBIAN_PACKAGE_RECOMMENDS | tr -d ' '),"
-[[ "$recommends" == *,qt6-wayland,* ]] ||
-    fail "the package does not recommend qt6-wayland (Recommends: ${recommends//,/ })"
+# Qt's wayland plugin, and a face with Japanese and Chinese glyphs.
+for wanted in qt6-wayland fonts-noto-cjk; do
+    [[ "$recommends" == *,$wanted,* ]] ||
+        fail "the package does not recommend $wanted (Recommends: ${recommends//,/ })"
+done
+# Debian wants a name and a mail address: "Name <user@host>".
+maintainer=$(field CPACK_DEBIAN_PACKAGE_MAINTAINER)
+name_and_address='^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+\.[^<>@ ]+>$'
+[[ "$maintainer" =~ $name_and_address ]] ||
+    fail "the package's maintainer '$maintainer' is not a name with an address"
 [ "$(field CPACK_DEBIAN_PACKAGE_SECTION)" = games ] || fail "the package is not in section games"
 
 if [ "$failures" -ne 0 ]; then

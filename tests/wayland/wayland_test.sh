@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# wayland_test.sh PROGRAM PICTURES: the game on Wayland. A private headless sway (run as nobody:
-# sway refuses root) shows the real program through Qt's wayland plugin; keys go in through the
-# virtual-keyboard protocol (wtype) and pictures come out through grim.
-#   - the window maps with its app_id and the size of the default board;
+# wayland_test.sh PROGRAM PICTURES APP_ID: the game on Wayland. A private headless sway (run as
+# nobody: sway refuses root) shows the real program through Qt's wayland plugin; keys go in through
+# the virtual-keyboard protocol (wtype) and pictures come out through grim.
+#   - the window maps with its app_id (the component id its desktop entry is named by) and the size
+#     of the default board;
 #   - F2 starts a game (the board changes and goes on changing), Space pauses it (it stops);
 #   - F10 ends the program with status 0, and the settings file is written;
 #   - at an output scale of 2 the board is drawn at the screen's pixels: its picture is not the
 #     1x picture enlarged.
 # DRAVEX_KEEP_PICTURES=FOLDER keeps the pictures of a failed run there.
 set -euo pipefail
-program=$(realpath -- "$1") pictures=$(realpath -- "$2")
+program=$(realpath -- "$1") pictures=$(realpath -- "$2") app_id="$3"
 
 # The default board: 10 by 22 cells of 16 pixels, and the side panel of 4 cells and 6 pixels.
 board_width=230 board_height=352
-app_id=dravex-brikon
 
 die() {
     echo "FAIL: $*" >&2
