@@ -25,6 +25,7 @@ expected=(
     "usr/share/man/man6/dravex-brikon.6.gz f"
     "usr/share/doc/dravex-brikon/copyright f"
     "usr/share/doc/dravex-brikon/changelog.Debian.gz f"
+    "usr/share/lintian/overrides/dravex-brikon f"
 )
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png f")
