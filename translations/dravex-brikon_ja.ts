@@ -52,6 +52,7 @@
         <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>次のブロック:</lengthvariant>
+            <lengthvariant>ネクスト:</lengthvariant>
             <lengthvariant>次:</lengthvariant>
         </translation>
     </message>

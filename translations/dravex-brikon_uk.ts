@@ -29,7 +29,10 @@
     <message>
         <source>Score</source>
         <extracomment>The label before the score, top left over the board.</extracomment>
-        <translation>Рахунок</translation>
+        <translation variants="yes">
+            <lengthvariant>Рахунок</lengthvariant>
+            <lengthvariant>Бали</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Press &quot;F2&quot; key to start</source>
