@@ -114,7 +114,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>このゲームについて(&amp;A)</translation>
+        <translation>情報(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;New Game</source>

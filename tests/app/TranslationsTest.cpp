@@ -10,7 +10,9 @@
 #include "graphics/FontFaces.h"
 #include "graphics/PixelRatio.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
@@ -152,6 +154,12 @@ TEST(Translations, TheLocaleChoosesTheLanguageAndEnglishIsLeftWhereNoneFits) {
     EXPECT_EQ(ShownCaption("New Game"), "&New Game");
 }
 
+TEST(Translations, QtsOwnButtonsSpeakTheGamesLanguage) {
+    const TTranslations translations{QLocale("de")};
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
+}
+
 class EveryLanguage : public testing::TestWithParam<QString> {};
 
 TEST_P(EveryLanguage, EveryMarkedTextHasAFinishedTranslationTrueToItsSource) {
@@ -220,6 +228,21 @@ TEST_P(MenusIn, NoMenuHasTwoItemsWithOneAccelerator) {
         }
     });
     EXPECT_EQ(menus, 7); // the bar, File, Settings and its four submenus
+    form.reset();
+}
+
+// As in English, the whole menu bar shows at the default block size: no item is pushed into the
+// bar's overflow button.
+TEST_P(MenusIn, TheMenuBarShowsEveryItemAtTheDefaultBlockSize) {
+    const TTranslations translations{QLocale(GetParam().isEmpty() ? "en" : GetParam())};
+    form = Open();
+    QMenuBar *bar = form->menuBar();
+    ASSERT_EQ(bar->width(), form->width());
+    for (QAction *item : bar->actions()) {
+        const QRect place = bar->actionGeometry(item);
+        EXPECT_FALSE(place.isEmpty()) << item->text().toStdString();
+        EXPECT_LE(place.right(), bar->width()) << item->text().toStdString();
+    }
     form.reset();
 }
 
