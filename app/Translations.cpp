@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 namespace {
@@ -12,8 +13,15 @@ namespace {
 const QString kFolder = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("dravex-brikon_");
 
-// The faces the board's texts are stored with; the stored font names one of these.
-const QStringList kBoardFaces = {QStringLiteral("Tahoma")};
+// The faces that texts are written with: the board's, as stored, and the desktop's, for the menus
+// and boxes. Named stand-ins also spare Qt asking fontconfig for any face with the glyphs, which
+// costs more at start-up than loading the face itself.
+QStringList TextFaces() {
+    QStringList faces = {QStringLiteral("Tahoma")};
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
+        faces.append(QGuiApplication::font().family());
+    return faces;
+}
 
 } // namespace
 
@@ -29,7 +37,7 @@ TTranslations::TTranslations(const QLocale &locale) {
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
     const QStringList faces = FallbackFaces(language_);
     if (!faces.isEmpty())
-        for (const QString &face : kBoardFaces) {
+        for (const QString &face : TextFaces()) {
             QFont::insertSubstitutions(face, faces);
             substituted_.append(face);
         }
