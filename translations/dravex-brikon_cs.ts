@@ -65,7 +65,7 @@
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
-        <translation>Chyba. Spusťte hru znovu...</translation>
+        <translation>Chyba. Spusť hru znovu...</translation>
     </message>
     <message>
         <source>Game Over!</source>

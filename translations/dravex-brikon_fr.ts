@@ -65,7 +65,7 @@
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
-        <translation>Erreur. Veuillez redémarrer...</translation>
+        <translation>Erreur. Veuillez relancer le jeu...</translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -169,7 +169,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>Play s&amp;ounds</source>
-        <translation>Jouer les s&amp;ons</translation>
+        <translation>&amp;Activer les sons</translation>
     </message>
     <message>
         <source>0.1</source>
