@@ -1,6 +1,7 @@
 #include "game/BoardTexts.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
