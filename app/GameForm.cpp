@@ -288,8 +288,8 @@ void TGameForm::ktGameOver(QObject *) {
     scoreFile_.Refresh(); // another copy of the game may have saved better scores meanwhile
     if (!scores_.IsHighScore(score))
         return;
-    std::optional<QString> entered = dialogs_->InputQuery(
-        tr("Game Over!"), tr("Enter your name (7 chars):"), proposed);
+    std::optional<QString> entered =
+        dialogs_->InputQuery(tr("Game Over!"), tr("Enter your name (7 chars):"), proposed);
     if (!entered)
         return;
     try {

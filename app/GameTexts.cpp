@@ -14,8 +14,8 @@ QString Translated(const char *source) {
 
 QString ListingText(const TGameScores &scores) {
     //: The heading of the listing of the ten best scores.
-    QString text = Translated(QT_TRANSLATE_NOOP("TGameForm", "Top10 players:")) +
-                   QStringLiteral("\r\n");
+    QString text =
+        Translated(QT_TRANSLATE_NOOP("TGameForm", "Top10 players:")) + QStringLiteral("\r\n");
     for (int i = 0; i < scores.Count(); ++i) {
         TGameScore entry = scores.GetItem(i);
         text += QStringLiteral("\r\n\t%1.\t%2\t\t%3\t")

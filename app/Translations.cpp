@@ -14,8 +14,8 @@ const QString kFolder = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("dravex-brikon_");
 
 // The faces that texts are written with: the board's, as stored, and the desktop's, for the menus
-// and boxes. Named stand-ins also spare Qt asking fontconfig for any face with the glyphs, which
-// costs more at start-up than loading the face itself.
+// and boxes. Named stand-ins also spare Qt searching fontconfig for some face with the glyphs,
+// which could pick Chinese forms for Japanese text.
 QStringList TextFaces() {
     QStringList faces = {QStringLiteral("Tahoma")};
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
@@ -31,9 +31,8 @@ TTranslations::TTranslations(const QLocale &locale) {
         language_ = QFileInfo(game_.filePath()).completeBaseName().mid(kPrefix.size());
     }
     // Qt's own only with the game's, so a box never mixes two languages.
-    if (gameInstalled_ &&
-        qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (gameInstalled_ && qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
     const QStringList faces = FallbackFaces(language_);
     if (!faces.isEmpty())

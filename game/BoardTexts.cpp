@@ -90,8 +90,8 @@ TPlacedText TBoardTextPlaces::Message(const QString &stored) const {
     if (stored.isEmpty())
         return {};
     const QString text = FittingVariant(ShownBoardText(stored), font_, pictureWidth_);
-    return {text, {pictureWidth_ / 2 - Advance(font_, text) / 2, pictureHeight_ / 2},
-            pictureWidth_};
+    return {
+        text, {pictureWidth_ / 2 - Advance(font_, text) / 2, pictureHeight_ / 2}, pictureWidth_};
 }
 
 TPlacedText TBoardTextPlaces::NextLabel(const QString &stored) const {

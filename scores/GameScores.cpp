@@ -68,8 +68,8 @@ void TGameScores::LoadFromFile(const QString &fileName) {
     Clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(
-            QCoreApplication::translate("Files", "Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        throw Exception(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
+                            .arg(fileName, file.errorString()));
     // Read in pieces: a NUL ends the text, and only the line being read is held in memory, up to
     // the reader's bound.
     try {
@@ -94,14 +94,14 @@ void TGameScores::LoadFromFile(const QString &fileName) {
 void TGameScores::SaveToFile(const QString &fileName) const {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Exception(
-            QCoreApplication::translate("Files", "Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+        throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                            .arg(fileName, file.errorString()));
     const QByteArray text = SaveToBytes();
     // Flushed before commit(): commit() would miss an error of that last flush (a full disk) and
     // rename the cut-off file over the old one.
     if (file.write(text) != text.size() || !file.flush() || !file.commit())
-        throw Exception(
-            QCoreApplication::translate("Files", "Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+        throw Exception(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
+                            .arg(fileName, file.errorString()));
 }
 
 void TGameScores::CheckPosition(int position) const {

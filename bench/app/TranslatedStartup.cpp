@@ -91,8 +91,7 @@ double StartOnce(const char *self, const TLanguage &language) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == nullptr ||
         std::sscanf(line, "first_frame_ns=%lld language=%31s", &first, loaded) < 1)
         return -1;
-    const std::string expected = language.language == std::string("en_US") ? ""
-                                                                            : language.language;
+    const std::string expected = language.language == std::string("en_US") ? "" : language.language;
     if (expected != loaded)
         return -1;
     return static_cast<double>(first - start) / 1e6;
@@ -110,8 +109,7 @@ int Driver(const char *self, int runs) {
         for (size_t k = 0; k < count; ++k) {
             const double t = StartOnce(self, kLanguages[k]);
             if (t < 0) {
-                std::fprintf(stderr, "translated_startup: a %s start failed\n",
-                             kLanguages[k].name);
+                std::fprintf(stderr, "translated_startup: a %s start failed\n", kLanguages[k].name);
                 return 1;
             }
             ms[k].push_back(t);

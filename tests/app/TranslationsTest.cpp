@@ -12,12 +12,12 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPushButton>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -30,7 +30,7 @@
 
 namespace {
 
-const QStringList kLanguages = {"cs", "de", "es", "fr", "it", "ja", "nl",
+const QStringList kLanguages = {"cs", "de",    "es", "fr", "it", "ja", "nl",
                                 "pl", "pt_BR", "ru", "sv", "tr", "uk", "zh_CN"};
 constexpr QChar kVariantSeparator(0x9C);
 
@@ -50,8 +50,8 @@ QString ReadText(QXmlStreamReader &xml) {
         case QXmlStreamReader::StartElement:
             ++depth;
             if (xml.name() == u"byte")
-                text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(
-                    nullptr, 16));
+                text += QChar(
+                    xml.attributes().value(QStringLiteral("value")).mid(1).toUInt(nullptr, 16));
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -93,8 +93,10 @@ const QList<TMessage> &MarkedTexts() {
         QTemporaryDir dir;
         const QString ts = dir.filePath("all.ts");
         QStringList arguments = QString(DRAVEX_TRANSLATED_SOURCES).split(',');
-        arguments << "-I" << DRAVEX_SOURCE_ROOT << "-locations" << "none" << "-silent" << "-ts"
-                  << ts;
+        arguments << "-I" << DRAVEX_SOURCE_ROOT << "-locations"
+                  << "none"
+                  << "-silent"
+                  << "-ts" << ts;
         QProcess lupdate;
         lupdate.start(DRAVEX_LUPDATE, arguments);
         EXPECT_TRUE(lupdate.waitForFinished(60000));
@@ -142,9 +144,8 @@ TEST(Translations, EveryTsFileIsBuiltIntoTheProgram) {
 
 TEST(Translations, TheLocaleChoosesTheLanguageAndEnglishIsLeftWhereNoneFits) {
     const std::pair<const char *, const char *> cases[] = {
-        {"de_DE", "de"}, {"de_AT", "de"},       {"fr_CA", "fr"},    {"pt_BR", "pt_BR"},
-        {"ja_JP", "ja"}, {"zh_CN", "zh_CN"},    {"uk_UA", "uk"},    {"en_US", ""},
-        {"fi_FI", ""},   {"C", ""},
+        {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"ja_JP", "ja"},
+        {"zh_CN", "zh_CN"}, {"uk_UA", "uk"}, {"en_US", ""},   {"fi_FI", ""},      {"C", ""},
     };
     for (auto [locale, language] : cases) {
         const TTranslations translations{QLocale(locale)};
@@ -176,8 +177,8 @@ TEST_P(EveryLanguage, EveryMarkedTextHasAFinishedTranslationTrueToItsSource) {
     for (const TMessage &m : marked) {
         const QString translated =
             qm.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData());
-        ASSERT_FALSE(translated.isEmpty()) << m.context.toStdString() << ": "
-                                          << m.source.toStdString();
+        ASSERT_FALSE(translated.isEmpty())
+            << m.context.toStdString() << ": " << m.source.toStdString();
         for (const QString &variant : translated.split(kVariantSeparator)) {
             EXPECT_FALSE(variant.trimmed().isEmpty()) << m.source.toStdString();
             EXPECT_EQ(Placeholders(variant), Placeholders(m.source))
@@ -246,8 +247,7 @@ TEST_P(MenusIn, TheMenuBarShowsEveryItemAtTheDefaultBlockSize) {
     form.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenusIn, testing::ValuesIn(QStringList{""} + kLanguages),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(Languages, MenusIn, testing::ValuesIn(QStringList{""} + kLanguages), Name);
 
 class SettingsFileIn : public WindowTest, public testing::WithParamInterface<QString> {};
 
@@ -280,10 +280,18 @@ TEST_F(OriginalSettingsFile, ShowsTheOriginalsTextsTranslatedAndOthersAsTheyStan
     form.reset();
     QByteArray bytes = ReadFile(kRes);
     // Two texts the original does not have, of the same lengths as the ones they replace.
-    ASSERT_TRUE(bytes.contains("\x04" "Dark"));
-    bytes.replace("\x04" "Dark", "\x04" "Dusk");
-    ASSERT_TRUE(bytes.contains("\x06" "Paused"));
-    bytes.replace("\x06" "Paused", "\x06" "Halted");
+    ASSERT_TRUE(bytes.contains("\x04"
+                               "Dark"));
+    bytes.replace("\x04"
+                  "Dark",
+                  "\x04"
+                  "Dusk");
+    ASSERT_TRUE(bytes.contains("\x06"
+                               "Paused"));
+    bytes.replace("\x06"
+                  "Paused",
+                  "\x06"
+                  "Halted");
     WriteFile(kRes, bytes);
 
     const TTranslations translations{QLocale("de")};
@@ -303,8 +311,8 @@ TEST_F(OriginalSettingsFile, ShowsTheOriginalsTextsTranslatedAndOthersAsTheyStan
     EXPECT_EQ(form->kt->txtStart(), "Press \"F2\" key to start");
     EXPECT_TRUE(ShownBoardText(form->kt->txtStart()).startsWith("Zum Starten F2 drücken"));
     EXPECT_EQ(ShownBoardText(form->kt->txtPaused()), "Halted");
-    EXPECT_EQ(ShownBoardText(form->kt->txtNext()), QString("Nächste Form:") + kVariantSeparator +
-                                                       "Nächste:");
+    EXPECT_EQ(ShownBoardText(form->kt->txtNext()),
+              QString("Nächste Form:") + kVariantSeparator + "Nächste:");
     form.reset();
 }
 
@@ -354,8 +362,7 @@ struct TBoardCase {
 };
 
 // Every text the board writes at one block size and ratio, as the board places them now.
-std::map<std::string, std::pair<TPlacedText, int>> PlacedTexts(TDravexBrikon &kt,
-                                                               TBoardCase c) {
+std::map<std::string, std::pair<TPlacedText, int>> PlacedTexts(TDravexBrikon &kt, TBoardCase c) {
     const QFont font = BoardTextFont(*kt.Font(), c.ratio);
     const QSize picture = DeviceSize(kt.SizeRule(), c.ratio);
     const int board = kt.Width() * DeviceBlockSize(c.blockSize, c.ratio);

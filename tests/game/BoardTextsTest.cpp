@@ -28,9 +28,8 @@ TEST(FittingVariant, TheLongestThatFitsElseTheShortest) {
         int room;
         const char *shown;
     } cases[] = {
-        {full + 10, "Next shape:"}, {full, "Next shape:"}, {full - 1, "Next:"},
-        {middle, "Next:"},          {shortest, "N:"},     {shortest - 1, "N:"},
-        {0, "N:"},
+        {full + 10, "Next shape:"}, {full, "Next shape:"}, {full - 1, "Next:"}, {middle, "Next:"},
+        {shortest, "N:"},           {shortest - 1, "N:"},  {0, "N:"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FittingVariant(variants, font, c.room), c.shown) << c.room;
