@@ -1,5 +1,7 @@
 #include "app/Action.h"
 
+#include "app/ShownCaptions.h"
+
 #include <QAction>
 
 TAction::TAction(QObject *owner) : QObject(owner), qtAction_(new QAction(this)) {
@@ -10,7 +12,7 @@ TAction::TAction(QObject *owner) : QObject(owner), qtAction_(new QAction(this)) 
 
 void TAction::SetCaption(const QString &caption) {
     caption_ = caption;
-    qtAction_->setText(caption);
+    qtAction_->setText(ShownCaption(caption));
 }
 
 void TAction::SetEnabled(bool on) {

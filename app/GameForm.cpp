@@ -265,7 +265,7 @@ void TGameForm::LoadSettings() {
         // damaged file bound to whatever it liked.
         DestroyComponents();
         closed_ = true; // the window is not used; nothing is written at its close
-        dialogs_->ShowMessage(QStringLiteral("Error. Please restart..."));
+        dialogs_->ShowMessage(tr("Error. Please restart..."));
     }
 }
 
@@ -288,17 +288,17 @@ void TGameForm::ktGameOver(QObject *) {
     scoreFile_.Refresh(); // another copy of the game may have saved better scores meanwhile
     if (!scores_.IsHighScore(score))
         return;
-    std::optional<QString> entered = dialogs_->InputQuery(
-        QStringLiteral("Game Over!"), QStringLiteral("Enter your name (7 chars):"), proposed);
+    std::optional<QString> entered =
+        dialogs_->InputQuery(tr("Game Over!"), tr("Enter your name (7 chars):"), proposed);
     if (!entered)
         return;
     try {
         scoreFile_.Add(ScoreNameFromEntry(*entered, 7), score);
     } catch (const std::exception &error) {
         dialogs_->ShowMessage(
-            QStringLiteral("The best scores could not be saved to %1: %2\r\n"
-                           "Your entry is kept; the game tries again with the next entry and "
-                           "when it closes.")
+            tr("The best scores could not be saved to %1: %2\r\n"
+               "Your entry is kept; the game tries again with the next entry and when it "
+               "closes.")
                 .arg(kScoreFile, MessageOf(error)));
         return;
     }
@@ -309,8 +309,8 @@ void TGameForm::SaveUnsavedScores() {
     try {
         scoreFile_.SaveUnsaved();
     } catch (const std::exception &error) {
-        dialogs_->ShowMessage(QStringLiteral("The best scores could not be saved to %1: %2\r\n"
-                                             "The entries not saved before are lost.")
+        dialogs_->ShowMessage(tr("The best scores could not be saved to %1: %2\r\n"
+                                 "The entries not saved before are lost.")
                                   .arg(kScoreFile, MessageOf(error)));
     }
 }

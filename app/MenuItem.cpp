@@ -1,6 +1,7 @@
 #include "app/MenuItem.h"
 
 #include "app/Action.h"
+#include "app/ShownCaptions.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,13 +23,13 @@ QAction *TMenuItem::Shown() const {
 // Qt switches a checkable action's mark itself; the item's own mark is the one shown.
 void TMenuItem::ShowState() {
     const bool separator = caption_ == QLatin1String("-");
-    qtAction_->setText(separator ? QString() : caption_);
+    qtAction_->setText(separator ? QString() : ShownCaption(caption_));
     qtAction_->setSeparator(separator);
     qtAction_->setShortcut(ShortCutToKeySequence(shortCut_));
     qtAction_->setCheckable(autoCheck_ || radioItem_ || checked_);
     qtAction_->setChecked(checked_);
     if (submenuAction_)
-        submenuAction_->setText(caption_);
+        submenuAction_->setText(ShownCaption(caption_));
 }
 
 void TMenuItem::ShowSiblingStates() {
@@ -100,7 +101,7 @@ void TMenuItem::AddTo(QWidget *menu) {
         menu->addAction(Shown());
         return;
     }
-    auto *submenu = new QMenu(caption_, menu);
+    auto *submenu = new QMenu(ShownCaption(caption_), menu);
     submenuAction_ = submenu->menuAction();
     // The radio items of one submenu form one group; Qt draws their marks as radio marks.
     auto *radios = new QActionGroup(submenu);
@@ -115,8 +116,14 @@ void TMenuItem::AddTo(QWidget *menu) {
     menu->addAction(submenuAction_);
 }
 
+// Captions in a script the bar's face lacks come from a face with taller lines (Japanese and
+// Chinese from Noto CJK), which would make the bar, and so the window and the place the settings
+// file stores for it, depend on the language: the bar keeps the height it has in Latin letters.
 QMenuBar *TMainMenu::CreateMenuBar() const {
     auto *bar = new QMenuBar;
+    QMenuBar latin;
+    latin.addAction(QStringLiteral("File"));
+    bar->setFixedHeight(latin.sizeHint().height());
     for (TMenuItem *item : Items())
         item->AddTo(bar);
     return bar;

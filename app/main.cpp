@@ -1,6 +1,7 @@
 #include "app/AppTitle.h"
 #include "app/GameForm.h"
 #include "app/TerminationSignals.h"
+#include "app/Translations.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char **argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.dravex.brikon"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("arpa.home.dravex.brikon")));
     RegisterFontFaces();
+    const TTranslations translations;
     TGameForm form;
     if (form.Closed())
         return 1; // the settings file could not be read; it is gone, and the next start is fresh

@@ -21,6 +21,7 @@
 #include <memory>
 
 class QPainter;
+struct TPlacedText;
 class TDravexSound;
 class TDravexTimer;
 
@@ -224,7 +225,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void DrawCells(QImage &picture, int first, int last) const;
     void ComposeTexts(QImage &picture, bool inGame);
     void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
-    void DrawText(QPainter &painter, QPoint topLeft, const QString &text) const;
+    void DrawText(QPainter &painter, const TPlacedText &placed) const;
     void BeginText(QPainter &painter, QImage &picture) const;
     void UpdateTextFont();
 

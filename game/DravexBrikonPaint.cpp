@@ -3,6 +3,7 @@
 #include "game/DravexBrikon.h"
 
 #include "game/BlockDrawing.h"
+#include "game/BoardTexts.h"
 #include "graphics/DirectPaint.h"
 #include "graphics/PixelRatio.h"
 #include "graphics/Pixels.h"
@@ -86,7 +87,7 @@ void TDravexBrikon::resizeEvent(QResizeEvent *e) {
 }
 
 void TDravexBrikon::UpdateTextFont() {
-    textFont_ = DeviceFont(font_->ToQFont(), ratio_);
+    textFont_ = BoardTextFont(*font_, ratio_);
     textAscent_ = QFontMetrics(textFont_).ascent();
 }
 
@@ -174,32 +175,23 @@ void TDravexBrikon::DrawCells(QImage &picture, int first, int last) const {
 }
 
 void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
+    const int separatorX = width_ * CellSize();
+    const TBoardTextPlaces places(textFont_, picture.width(), picture.height(), separatorX, ratio_);
     QPainter text;
     BeginText(text, picture);
-    // Offsets from the control's edges, in control pixels; at ratios such as 1.25 they come
-    // out fractional and are rounded to the nearest device pixel.
-    const auto px = [this](int logical) { return DevicePixels(logical, ratio_); };
-    if (!txtScore_.isEmpty())
-        DrawText(text, {px(4), px(2)},
-                 txtScore_ + QStringLiteral(": ") + QString::number(gameScore_));
-
-    QString message;
+    DrawText(text, places.ScoreLine(txtScore_, gameScore_));
     switch (state_) {
     case gsIdle:
-        message = txtStart_;
+        DrawText(text, places.Message(txtStart_));
         break;
     case gsPaused:
-        message = txtPaused_;
+        DrawText(text, places.Message(txtPaused_));
         break;
     case gsOver:
-        message = txtOver_;
+        DrawText(text, places.Message(txtOver_));
         break;
     case gsRunning:
         break;
-    }
-    if (!message.isEmpty()) {
-        const int textWidth = text.fontMetrics().horizontalAdvance(message);
-        DrawText(text, {picture.width() / 2 - textWidth / 2, picture.height() / 2}, message);
     }
     text.end();
 
@@ -207,16 +199,16 @@ void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
         return;
     // The side panel takes what is left of the picture's width: at 1.25 the 70 pixels of the
     // default panel are 87.5 device pixels, and the picture's 288 leave it 88.
-    const int separatorX = width_ * CellSize();
     FillRect24(picture, QRect(separatorX, 0, DeviceLineWidth(ratio_), picture.height()),
                ColorToRGB(separator_));
     if (!txtNext_.isEmpty()) {
         BeginText(text, picture);
-        DrawText(text, {separatorX + px(3), px(2)}, txtNext_);
+        DrawText(text, places.NextLabel(txtNext_));
         text.end();
     }
     if (next_.Active)
-        DrawShapeBlocks(picture, next_, separatorX + px(3), px(18));
+        DrawShapeBlocks(picture, next_, separatorX + DevicePixels(3, ratio_),
+                        DevicePixels(18, ratio_));
 }
 
 // The filled cells of a shape, its matrix's top-left corner at (left, top).
@@ -247,7 +239,7 @@ void TDravexBrikon::BeginText(QPainter &painter, QImage &picture) const {
 }
 
 // Places the text by its top-left corner; Qt places it by its baseline.
-void TDravexBrikon::DrawText(QPainter &painter, QPoint topLeft, const QString &text) const {
-    if (!text.isEmpty())
-        painter.drawText(topLeft + QPoint(0, textAscent_), text);
+void TDravexBrikon::DrawText(QPainter &painter, const TPlacedText &placed) const {
+    if (!placed.Text.isEmpty())
+        painter.drawText(placed.TopLeft + QPoint(0, textAscent_), placed.Text);
 }

@@ -3,6 +3,7 @@
 #include "common/Exception.h"
 #include "scores/ScoreFileReader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -67,8 +68,8 @@ void TGameScores::LoadFromFile(const QString &fileName) {
     Clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+        throw Exception(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
+                            .arg(fileName, file.errorString()));
     // Read in pieces: a NUL ends the text, and only the line being read is held in memory, up to
     // the reader's bound.
     try {
@@ -77,7 +78,7 @@ void TGameScores::LoadFromFile(const QString &fileName) {
         while (!reader.Ended()) {
             qint64 got = file.read(buffer.data(), buffer.size());
             if (got < 0)
-                throw Exception(QStringLiteral("Cannot read file \"%1\". %2")
+                throw Exception(QCoreApplication::translate("Files", "Cannot read file \"%1\". %2")
                                     .arg(fileName, file.errorString()));
             if (got == 0)
                 break;
@@ -93,14 +94,14 @@ void TGameScores::LoadFromFile(const QString &fileName) {
 void TGameScores::SaveToFile(const QString &fileName) const {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Exception(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
+        throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                            .arg(fileName, file.errorString()));
     const QByteArray text = SaveToBytes();
     // Flushed before commit(): commit() would miss an error of that last flush (a full disk) and
     // rename the cut-off file over the old one.
     if (file.write(text) != text.size() || !file.flush() || !file.commit())
-        throw Exception(
-            QStringLiteral("Cannot write file \"%1\". %2").arg(fileName, file.errorString()));
+        throw Exception(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
+                            .arg(fileName, file.errorString()));
 }
 
 void TGameScores::CheckPosition(int position) const {

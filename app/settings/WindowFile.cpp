@@ -6,6 +6,7 @@
 #include "app/settings/StreamLimits.h"
 #include "common/Exception.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -32,12 +33,12 @@ void SaveWindowFile(const QString &fileName, QObject *window, const TComponentCl
     QByteArray bytes = WriteWindowResource(window, classes);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Exception(QStringLiteral("Cannot create file \"%1\". %2")
+        throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
                             .arg(FullPath(fileName), file.errorString()));
     // Flushed before commit(): Qt 6.4's commit() misses an error of that last flush (a full
     // disk) and would rename a cut-off file over the old settings.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw Exception(QStringLiteral("Stream write error"));
+        throw Exception(QCoreApplication::translate("Files", "Stream write error"));
 }
 
 void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,

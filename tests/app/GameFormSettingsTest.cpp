@@ -91,7 +91,7 @@ TEST_F(WindowSettings, MenuCarriesEveryCommandWithItsKey) {
     QStringList bar;
     for (QAction *action : form->menuBar()->actions())
         bar.append(action->text());
-    EXPECT_EQ(bar, (QStringList{"File", "Settings", "About"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&Settings", "&About"}));
 }
 
 // Each settings command: the value it gives the game control, read back.

@@ -53,7 +53,7 @@ QAction *WindowTest::MenuAction(const QString &path) const {
     for (const QString &caption : path.split('/')) {
         found = nullptr;
         for (QAction *action : actions)
-            if (action->text() == caption)
+            if (QString(action->text()).remove('&') == caption) // the shown text, accelerator aside
                 found = action;
         if (found == nullptr)
             return nullptr;

@@ -1,0 +1,134 @@
+// Start-up time to the first painted frame with a translation loaded against English. Each start
+// is a process of its own that starts as the program does, its language taken from LANG and
+// LANGUAGE as a player's desktop sets them, timed from just before its exec.
+//   translated_startup [runs]         English, German and Japanese, alternating (default 15 each)
+//   translated_startup child          one start in the language of the environment
+#include "FirstFrame.h"
+
+#include "app/AppTitle.h"
+#include "app/GameForm.h"
+#include "app/Translations.h"
+#include "graphics/FontFaces.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+int Child(int argc, char **argv) {
+    QTemporaryDir dir; // no settings or score file: a first start
+    QDir::setCurrent(dir.path());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(AppTitle());
+    RegisterFontFaces();
+    const TTranslations translations;
+    TGameForm form;
+    TFirstFrame frame(form.kt, [&] {
+        std::printf("first_frame_ns=%lld language=%s\n", MonotonicNs(),
+                    translations.Language().toUtf8().constData());
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+    form.show();
+    return QApplication::exec();
+}
+
+struct TLanguage {
+    const char *name;
+    const char *lang; // LANG and LANGUAGE of the start
+    const char *language;
+};
+
+constexpr TLanguage kLanguages[] = {
+    {"English", "en_US.UTF-8", "en_US"},
+    {"German", "de_DE.UTF-8", "de"},
+    {"Japanese", "ja_JP.UTF-8", "ja"},
+};
+
+// Starts `self child` in the language and returns its time to the first frame in ms; negative
+// when it failed or did not take the language.
+double StartOnce(const char *self, const TLanguage &language) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return -1;
+    const long long start = MonotonicNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", language.lang, 1);
+        setenv("LANGUAGE", language.language, 1);
+        execl(self, self, "child", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    long long first = 0;
+    char loaded[32] = "";
+    const char *line = std::strstr(text.c_str(), "first_frame_ns=");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == nullptr ||
+        std::sscanf(line, "first_frame_ns=%lld language=%31s", &first, loaded) < 1)
+        return -1;
+    const std::string expected = language.language == std::string("en_US") ? "" : language.language;
+    if (expected != loaded)
+        return -1;
+    return static_cast<double>(first - start) / 1e6;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int Driver(const char *self, int runs) {
+    constexpr size_t count = std::size(kLanguages);
+    std::vector<double> ms[count];
+    for (int i = 0; i < runs; ++i)
+        for (size_t k = 0; k < count; ++k) {
+            const double t = StartOnce(self, kLanguages[k]);
+            if (t < 0) {
+                std::fprintf(stderr, "translated_startup: a %s start failed\n", kLanguages[k].name);
+                return 1;
+            }
+            ms[k].push_back(t);
+        }
+    for (size_t k = 0; k < count; ++k)
+        std::printf("%-8s first frame: median %.1f ms (min %.1f, max %.1f)\n", kLanguages[k].name,
+                    Median(ms[k]), *std::min_element(ms[k].begin(), ms[k].end()),
+                    *std::max_element(ms[k].begin(), ms[k].end()));
+    for (size_t k = 1; k < count; ++k)
+        std::printf("%s against English: %+.1f ms (goal within 5 ms); %d starts each\n",
+                    kLanguages[k].name, Median(ms[k]) - Median(ms[0]), runs);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "child") == 0)
+        return Child(argc, argv);
+    const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
+    return Driver(argv[0], runs);
+}

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Soubor „%1“ nelze vytvořit. %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Chyba zápisu do proudu</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Soubor „%1“ nelze otevřít. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Soubor „%1“ nelze přečíst. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Do souboru „%1“ nelze zapisovat. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Hru spustíš klávesou F2</lengthvariant>
+            <lengthvariant>F2 – start</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pozastaveno</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Konec hry!</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Další tvar:</lengthvariant>
+            <lengthvariant>Další:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>Chyba. Spusť hru znovu...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Konec hry!</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>Zadej své jméno (7 znaků):</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd"/>
+Tvůj záznam zůstává; hra to zkusí znovu při dalším záznamu a při zavření.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd"/>
+Dříve neuložené záznamy jsou ztraceny.</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>10 nejlepších hráčů:</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>Zdrojový kód, poznámky a aktualizace: vlastní repozitář hry</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>Vytvořil tým Dravex Brikon, 2026</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Nastavení</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O hře</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>&amp;Nová hra</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>&amp;Ukončit hru</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>Nej&amp;lepší hráči</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Konec</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>&amp;Pozastavit</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>&amp;Rychlost</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>&amp;Velikost bloků</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>&amp;Barvy tvarů</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>Tvary s pře&amp;chodem</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>&amp;Orámované bloky</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>&amp;Zvýraznit dráhu tvaru</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>Barvy poza&amp;dí</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>&amp;Hrát zvuky</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0,1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0,5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0,75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>&amp;Jasnější</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>J&amp;asné</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Tmavé</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>Zcela &amp;náhodné</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>Č&amp;erná</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>&amp;Vínová</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Zelená</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>Tmavě &amp;modrá</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>No se puede crear el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Error de escritura en el flujo</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>No se puede leer el archivo «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>No se puede escribir el archivo «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Pulsa F2 para empezar</lengthvariant>
+            <lengthvariant>F2 para empezar</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Siguiente pieza:</lengthvariant>
+            <lengthvariant>Siguiente:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>Error. Reinicia el juego...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>¡Fin de la partida!</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>Escribe tu nombre (7 caracteres):</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd"/>
+Tu puntuación se conserva; el juego lo volverá a intentar con la próxima puntuación y al cerrarse.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd"/>
+Se han perdido las puntuaciones que no se habían guardado.</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>Los 10 mejores jugadores:</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>Código, notas y actualizaciones: el repositorio del juego</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>Hecho por el equipo de Dravex Brikon, 2026</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>&amp;Terminar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>&amp;Mejores jugadores</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>&amp;Velocidad</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>&amp;Tamaño de bloque</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>&amp;Colores de las piezas</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>Piezas con &amp;degradado</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>Bloques con &amp;marco</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>&amp;Resaltar el recorrido de la pieza</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>Colores de &amp;fondo</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>Reproducir &amp;sonidos</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0,1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0,5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0,75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>&amp;Más brillantes</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>&amp;Brillantes</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Oscuros</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>Totalmente &amp;aleatorios</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>&amp;Negro</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>&amp;Granate</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>&amp;Azul marino</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を作成できません。%2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>ストリームの書き込みエラーです</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を開けません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」を読み込めません。%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>ファイル「%1」に書き込めません。%2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>F2キーでスタート</lengthvariant>
+            <lengthvariant>F2でスタート</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>ゲームオーバー！</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>次のブロック:</lengthvariant>
+            <lengthvariant>ネクスト:</lengthvariant>
+            <lengthvariant>次:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>エラーが発生しました。ゲームを再起動してください...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>ゲームオーバー！</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>名前を入力してください（7文字まで）:</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd"/>
+記録は残っています。次の記録のときと終了するときに、もう一度保存します。</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd"/>
+これまで保存できなかった記録は失われました。</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>トップ10プレイヤー:</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>ソースコード、メモ、更新情報: ゲームのリポジトリ</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>制作: Dravex Brikon チーム、2026年</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>新しいゲーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>ゲームを終える(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>トップ10(&amp;T)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>一時停止(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>速さ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>ブロックの大きさ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>ブロックの配色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>グラデーションで描く(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>ブロックに枠を付ける(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>落下経路を強調(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>背景の色(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>効果音を鳴らす(&amp;O)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0.75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>より明るく(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>明るく(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>暗く(&amp;D)</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>完全ランダム(&amp;U)</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>黒(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>えんじ(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>緑(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>紺(&amp;N)</translation>
+    </message>
+</context>
+</TS>

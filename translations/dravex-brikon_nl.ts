@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fout bij het schrijven van de gegevensstroom</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet openen. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet lezen. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Kan niet schrijven naar bestand &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Druk op F2 om te starten</lengthvariant>
+            <lengthvariant>F2 om te starten</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Volgende vorm:</lengthvariant>
+            <lengthvariant>Volgende:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>Fout. Start het spel opnieuw...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spel voorbij!</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>Voer je naam in (7 tekens):</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd"/>
+Je score blijft bewaard; het spel probeert het opnieuw bij de volgende score en bij het afsluiten.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd"/>
+De scores die nog niet waren opgeslagen, zijn verloren.</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>Top 10 spelers:</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>Broncode, notities en updates: de eigen repository van het spel</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>Gemaakt door het Dravex Brikon-team, 2026</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellingen</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Over</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>&amp;Nieuw spel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>Spel &amp;beëindigen</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>&amp;Top 10 spelers</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>&amp;Pauze</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>&amp;Snelheid</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>&amp;Blokgrootte</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>&amp;Kleuren van de vormen</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>Vormen met kleur&amp;verloop</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>&amp;Omrande blokken</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>Pad van de vorm &amp;markeren</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>&amp;Achtergrondkleuren</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>&amp;Geluid afspelen</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0,1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0,5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0,75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>&amp;Feller</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>F&amp;el</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Donker</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>Volledig &amp;willekeurig</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>&amp;Zwart</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>&amp;Kastanjebruin</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Groen</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>&amp;Marineblauw</translation>
+    </message>
+</context>
+</TS>

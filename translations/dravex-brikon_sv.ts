@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Kan inte skapa filen ”%1”. %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fel vid skrivning av dataström</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan inte öppna filen ”%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Kan inte läsa filen ”%1”. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Kan inte skriva till filen ”%1”. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Tryck på F2 för att börja</lengthvariant>
+            <lengthvariant>F2 för att börja</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausat</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spelet är slut!</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Nästa form:</lengthvariant>
+            <lengthvariant>Nästa:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>Fel. Starta om spelet...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Spelet är slut!</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>Ange ditt namn (7 tecken):</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd"/>
+Ditt resultat finns kvar; spelet försöker igen vid nästa resultat och när det avslutas.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd"/>
+Resultat som inte sparats tidigare har gått förlorade.</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>Topp 10 spelare:</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>Källkod, anteckningar och uppdateringar: spelets eget förråd</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>Gjort av Dravex Brikon-teamet, 2026</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>&amp;Nytt spel</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>Av&amp;bryt spelet</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>&amp;Topplista</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>&amp;Paus</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>&amp;Hastighet</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>&amp;Blockstorlek</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>&amp;Färger på formerna</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>Former med &amp;toning</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>Block med &amp;ram</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>&amp;Markera formens väg</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>Bak&amp;grundsfärger</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>Spela &amp;ljud</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0,1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0,5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0,75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>&amp;Ljusare</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>L&amp;jusa</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Mörka</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>Helt &amp;slumpmässiga</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>&amp;Svart</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>&amp;Vinröd</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Grön</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>&amp;Marinblå</translation>
+    </message>
+</context>
+</TS>

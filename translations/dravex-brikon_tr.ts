@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Akış yazma hatası</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası açılamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası okunamıyor. %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyasına yazılamıyor. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation>Puan</translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Başlamak için F2’ye basın</lengthvariant>
+            <lengthvariant>F2 ile başlayın</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Oyun bitti!</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Sıradaki şekil:</lengthvariant>
+            <lengthvariant>Sıradaki:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>Hata. Lütfen oyunu yeniden başlatın...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Oyun bitti!</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>Adınızı girin (7 karakter):</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd"/>
+Puanınız korunuyor; oyun bir sonraki puanda ve kapanırken yeniden deneyecek.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd"/>
+Daha önce kaydedilmemiş puanlar kayboldu.</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>En iyi 10 oyuncu:</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>Kaynak kodu, notlar ve güncellemeler: oyunun kendi deposu</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>Dravex Brikon ekibi tarafından yapıldı, 2026</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Ayarlar</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Hakkında</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>&amp;Yeni oyun</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>Oyunu &amp;bitir</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>&amp;En iyi oyuncular</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>&amp;Duraklat</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>&amp;Hız</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>&amp;Blok boyutu</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>Şekil &amp;renkleri</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>&amp;Geçişli şekiller</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>&amp;Çerçeveli bloklar</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>Şeklin yolunu &amp;vurgula</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>&amp;Arka plan renkleri</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>&amp;Sesleri çal</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0,1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0,5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0,75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>Daha &amp;parlak</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>Pa&amp;rlak</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Koyu</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>Tamamen ra&amp;stgele</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>&amp;Siyah</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>&amp;Bordo</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Yeşil</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>&amp;Lacivert</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не вдалося створити файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Помилка запису потоку</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не вдалося відкрити файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Не вдалося прочитати файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Не вдалося записати файл «%1». %2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Рахунок</lengthvariant>
+            <lengthvariant>Бали</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Натисніть F2, щоб почати</lengthvariant>
+            <lengthvariant>F2 — почати</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Гру завершено!</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Наступна фігура:</lengthvariant>
+            <lengthvariant>Наступна:</lengthvariant>
+            <lengthvariant>Далі:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>Помилка. Перезапустіть гру...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>Гру завершено!</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>Введіть ім’я (до 7 символів):</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd"/>
+Ваш результат не втрачено; гра спробує ще раз під час наступного результату та під час закриття.</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd"/>
+Результати, не збережені раніше, втрачено.</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>10 найкращих гравців:</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>Вихідний код, нотатки й оновлення: власний репозиторій гри</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>Створено командою Dravex Brikon, 2026</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Налаштування</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про гру</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>&amp;Нова гра</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>&amp;Завершити гру</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>Найкращі &amp;гравці</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>&amp;Пауза</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>&amp;Швидкість</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>&amp;Розмір блока</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>&amp;Кольори фігур</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>Фігури з &amp;градієнтом</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>Блоки з р&amp;амкою</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>Під&amp;свічувати шлях фігури</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>Кольори &amp;тла</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>&amp;Звуки</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0,1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0,25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0,5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0,75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>&amp;Дуже яскраві</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>&amp;Яскраві</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Темні</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>Цілком &amp;випадкові</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>&amp;Чорний</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>&amp;Бордовий</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Зелений</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>Темно-&amp;синій</translation>
+    </message>
+</context>
+</TS>

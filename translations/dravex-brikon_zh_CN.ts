@@ -1,0 +1,226 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Files</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>无法创建文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>数据流写入错误</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>无法打开文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>无法读取文件“%1”。%2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>无法写入文件“%1”。%2</translation>
+    </message>
+</context>
+<context>
+    <name>TDravexBrikon</name>
+    <message>
+        <source>Score</source>
+        <extracomment>The label before the score, top left over the board.</extracomment>
+        <translation>得分</translation>
+    </message>
+    <message>
+        <source>Press &quot;F2&quot; key to start</source>
+        <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>按 F2 键开始</lengthvariant>
+            <lengthvariant>F2 开始</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>游戏结束！</translation>
+    </message>
+    <message>
+        <source>Next shape:</source>
+        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>下一个方块:</lengthvariant>
+            <lengthvariant>下一个:</lengthvariant>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TGameForm</name>
+    <message>
+        <source>Error. Please restart...</source>
+        <translation>出错了。请重新启动游戏...</translation>
+    </message>
+    <message>
+        <source>Game Over!</source>
+        <translation>游戏结束！</translation>
+    </message>
+    <message>
+        <source>Enter your name (7 chars):</source>
+        <translation>请输入你的名字（最多 7 个字符）：</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+Your entry is kept; the game tries again with the next entry and when it closes.</source>
+        <translation>无法将最高分保存到 %1：%2<byte value="xd"/>
+你的成绩已保留；游戏会在下次记录成绩和关闭时再次尝试保存。</translation>
+    </message>
+    <message>
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+The entries not saved before are lost.</source>
+        <translation>无法将最高分保存到 %1：%2<byte value="xd"/>
+之前未能保存的成绩已丢失。</translation>
+    </message>
+    <message>
+        <source>Top10 players:</source>
+        <extracomment>The heading of the listing of the ten best scores.</extracomment>
+        <translation>前十名玩家：</translation>
+    </message>
+    <message>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <extracomment>The About box: where the game lives.</extracomment>
+        <translation>源代码、说明和更新：游戏自己的代码仓库</translation>
+    </message>
+    <message>
+        <source>Made by the Dravex Brikon team, 2026</source>
+        <extracomment>The About box: the makers and the year.</extracomment>
+        <translation>由 Dravex Brikon 团队制作，2026 年</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>The menu bar.</extracomment>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <extracomment>The File menu.</extracomment>
+        <translation>新游戏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Finish Game</source>
+        <translation>结束本局(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Top10 players</source>
+        <extracomment>The listing of the ten best scores.</extracomment>
+        <translation>前十名(&amp;T)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The Settings menu.</extracomment>
+        <translation>暂停(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Speed</source>
+        <extracomment>A submenu of falling speeds, in seconds per row.</extracomment>
+        <translation>速度(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Block size</source>
+        <translation>方块大小(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Shapes &amp;color set</source>
+        <translation>方块配色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Shapes with &amp;gradient</source>
+        <translation>渐变填充方块(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Framed blocks</source>
+        <translation>方块带边框(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight shape path</source>
+        <translation>高亮下落路径(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kground color set</source>
+        <translation>背景颜色(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Play s&amp;ounds</source>
+        <translation>播放声音(&amp;O)</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <extracomment>Seconds per row, in the Speed submenu.</extracomment>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>0.25</source>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.75</source>
+        <translation>0.75</translation>
+    </message>
+    <message>
+        <source>B&amp;righter</source>
+        <extracomment>The colours of new shapes.</extracomment>
+        <translation>更亮(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Bright</source>
+        <translation>明亮(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>暗色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>F&amp;ully random</source>
+        <translation>完全随机(&amp;U)</translation>
+    </message>
+    <message>
+        <source>B&amp;lack</source>
+        <extracomment>Background colours.</extracomment>
+        <translation>黑色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Maroon</source>
+        <translation>栗色(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>绿色(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Navy</source>
+        <translation>藏青色(&amp;N)</translation>
+    </message>
+</context>
+</TS>
