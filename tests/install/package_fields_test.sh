@@ -13,8 +13,8 @@ fail() {
 field() { sed -n "s/^set($1 \"\(.*\)\")\$/\1/p" "$config"; }
 
 recommends=",$(field CPACK_DEBIAN_PACKAGE_RECOMMENDS | tr -d ' '),"
-# Qt's wayland plugin, and a face with Japanese and Chinese glyphs.
-for wanted in qt6-wayland fonts-noto-cjk; do
+# Qt's wayland plugin, a face with Japanese and Chinese glyphs, and Qt's own translations.
+for wanted in qt6-wayland fonts-noto-cjk qt6-translations-l10n; do
     [[ "$recommends" == *,$wanted,* ]] ||
         fail "the package does not recommend $wanted (Recommends: ${recommends//,/ })"
 done
