@@ -5,6 +5,7 @@
 #include "app/MenuItem.h"
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
+#include "replay/ReplayRecorder.h"
 #include "common/NotifyEvent.h"
 #include "game/DravexBrikon.h"
 #include "graphics/Color.h"
@@ -235,6 +236,8 @@ class TGameForm : public QMainWindow {
     void SetFigColorSet(TMenuItem *item, TFigColorSet set);
     void SetBackground(TMenuItem *item, TColor color1, TColor color2);
     void CentreOnScreen();
+    // The finished game's replay, kept for the entry at `position` (under the score file's lock).
+    void KeepReplay(const TGameScores &table, int position);
 
     std::unique_ptr<TDialogs> dialogs_;
     TComponentClasses classes_;
@@ -251,6 +254,7 @@ class TGameForm : public QMainWindow {
     int textHeight_ = 13;
     TGameScores scores_;
     TSharedScoreFile scoreFile_{scores_, kScoreFile};
+    TReplayRecorder recorder_;
     bool created_ = false;
     bool creating_ = false;
     bool closed_ = false;

@@ -1,6 +1,7 @@
 #include "app/AppTitle.h"
 #include "app/GameForm.h"
 #include "app/TerminationSignals.h"
+#include "app/VerifyCommand.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -39,6 +41,9 @@ void CloseForSignal(TGameForm &form) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Checking a replay needs no display: the rules play it alone.
+    if (argc == 3 && std::strcmp(argv[1], "--verify") == 0)
+        return VerifyCommand(QString::fromLocal8Bit(argv[2]), stdout, stderr);
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "DravexBrikon3: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
