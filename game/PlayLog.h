@@ -88,7 +88,8 @@ template <class TRules> bool TakesEvent(const TRules &rules, const TPlayEvent &e
     if (!rules.InGame())
         return false;
     switch (event.Action) {
-    case TPlayAction::Step:
+    case TPlayAction::Step: // the timer runs only while the game does
+        return rules.State() == gsRunning;
     case TPlayAction::Release:
     case TPlayAction::Pause:
     case TPlayAction::Finish:
