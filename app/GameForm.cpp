@@ -339,7 +339,7 @@ void TGameForm::acPauseUpdate(QObject *Sender) {
 }
 
 void TGameForm::Top10Click(QObject *) {
-    dialogs_->ShowMessage(ListingText(scores_));
+    ShowListing();
 }
 
 void TGameForm::Exit1Click(QObject *) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,5 +65,10 @@ int main(int argc, char **argv) {
         return 1; // the settings file could not be read; it is gone, and the next start is fresh
     endSignals.Watch([&form] { CloseForSignal(form); });
     form.show();
+    // A replay opened with the program (a file manager passes it) is shown once the window is.
+    if (argc == 2 && argv[1][0] != '-') {
+        const QString replay = QString::fromLocal8Bit(argv[1]);
+        QTimer::singleShot(0, &form, [&form, replay] { form.WatchFile(replay); });
+    }
     return QApplication::exec();
 }
