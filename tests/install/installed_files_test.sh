@@ -20,6 +20,7 @@ expected=(
     "usr/share/games/dravex-brikon/sndOver.mp3 f"
     "usr/share/applications/dravex-brikon.desktop f"
     "usr/share/metainfo/dravex-brikon.metainfo.xml f"
+    "usr/share/mime/packages/dravex-brikon.xml f"
     "usr/share/icons/hicolor/scalable/apps/dravex-brikon.svg f"
     "usr/share/doc/dravex-brikon/copyright f"
 )
@@ -54,10 +55,14 @@ done
 
 entry="$staged/usr/share/applications/dravex-brikon.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-[ "$exec_line" = /usr/games/dravex-brikon ] || fail "the desktop entry starts '$exec_line', not the launcher"
+[ "$exec_line" = "/usr/games/dravex-brikon %f" ] || fail "the desktop entry starts '$exec_line', not the launcher"
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon_name" = dravex-brikon ] || fail "the desktop entry shows icon '$icon_name'"
 grep -q '^Categories=.*\bGame;' "$entry" || fail "the desktop entry is not in the Game category"
+grep -q '^MimeType=.*application/x-dravex-brikon-replay;' "$entry" ||
+    fail "the desktop entry does not open replays"
+grep -q '<glob pattern="\*.dbr"/>' "$staged/usr/share/mime/packages/dravex-brikon.xml" ||
+    fail "the replays' file pattern is not registered"
 
 metainfo="$staged/usr/share/metainfo/dravex-brikon.metainfo.xml"
 grep -q '<launchable type="desktop-id">dravex-brikon.desktop</launchable>' "$metainfo" ||
