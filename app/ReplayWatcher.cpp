@@ -80,6 +80,25 @@ void TReplayWatcher::ShowStatus() {
                          .arg(state));
 }
 
+bool TReplayWatcher::event(QEvent *e) {
+    // Its keys are its own: the window's Space must not resume the game paused behind it.
+    if (e->type() == QEvent::ShortcutOverride) {
+        switch (static_cast<QKeyEvent *>(e)->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_4:
+        case Qt::Key_8:
+        case Qt::Key_Escape:
+            e->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::event(e);
+}
+
 void TReplayWatcher::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Space:

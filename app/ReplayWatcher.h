@@ -26,6 +26,7 @@ class TReplayWatcher : public QDialog {
     const TDravexBrikon &Control() const { return *kt_; }
 
   protected:
+    bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
