@@ -6,9 +6,12 @@
 #include "app/ReplayWatcher.h"
 #include "game/DravexBrikon.h"
 #include "replay/ReplayCheck.h"
+#include "replay/ReplayFormat.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -146,5 +149,62 @@ TEST_F(ReplayWindow, TheWatcherPlaysTheRecordedGameAtItsSpeedsAndPauses) {
     QTest::keyClick(&watcher, Qt::Key_Escape);
     EXPECT_FALSE(watcher.isVisible());
 }
+
+} // namespace
+
+namespace {
+
+struct VerifyCase {
+    const char *name;
+    int scoreChange;  // added to the claimed score
+    bool newer;       // a replay from a newer version
+    int exitCode;
+    const char *says; // on standard output, or standard error when refused
+};
+
+class VerifyCommandLine : public testing::TestWithParam<VerifyCase> {};
+
+// `DravexBrikon3 --verify FILE` without any display: the score reached and the claimed one.
+TEST_P(VerifyCommandLine, PrintsBothScoresAndExitsZeroOnlyOnAMatch) {
+    const VerifyCase &c = GetParam();
+    QTemporaryDir dir;
+    TGameRules rules;
+    TReplay replay;
+    replay.Name = "Ann";
+    replay.Start.Seed = 3;
+    rules.NewGame(3);
+    while (rules.InGame()) {
+        replay.Events.push_back({TPlayAction::Step});
+        rules.Step();
+    }
+    replay.Score = rules.Score() + c.scoreChange;
+    QByteArray bytes = EncodeReplay(replay);
+    if (c.newer)
+        bytes[4] = 9;
+    const QString file = dir.filePath("game.dbr");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(DRAVEX_PROGRAM), {QStringLiteral("--verify"), file});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), c.exitCode);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput() +
+                                               program.readAllStandardError());
+    EXPECT_TRUE(out.contains(QString::fromLatin1(c.says))) << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerifyCommandLine,
+    testing::Values(VerifyCase{"Matches", 0, false, 0, "Score claimed: 0"},
+                    VerifyCase{"ClaimsMore", 10, false, 1, "Score claimed: 10"},
+                    VerifyCase{"NewerVersion", 0, true, 2, "newer version"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
