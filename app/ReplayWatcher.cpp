@@ -2,6 +2,7 @@
 
 #include "app/AppTitle.h"
 #include "game/DravexBrikon.h"
+#include "scores/GameScore.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -75,7 +76,7 @@ void TReplayWatcher::ShowStatus() {
     else if (Ended())
         state = tr("ended");
     status_->setText(tr("%1, %2 - %3\nSpace pauses, 1 2 4 8 set the speed, Esc ends")
-                         .arg(QString::fromLatin1(replay_.Name))
+                         .arg(ScoreNameToText(replay_.Name))
                          .arg(replay_.Score)
                          .arg(state));
 }
