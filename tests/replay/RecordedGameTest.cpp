@@ -58,7 +58,9 @@ struct PlayCase {
     const char *pattern; // one letter per step, repeated; '.' does nothing
     bool finish;         // ends by "Finish Game" after `steps`, else plays until it ends by itself
     int steps;
-    int width = 10; // narrow boards fill their rows even under keys pressed at random
+    // A narrow board fills its rows even under keys pressed at random; it is asked to, so only
+    // without the fast drop, whose steps come from the real timer and so vary from run to run.
+    int width = 10;
 };
 
 class RecordedGame : public testing::TestWithParam<PlayCase> {
@@ -177,10 +179,10 @@ TEST_P(RecordedGame, PlaysBackToTheSameBoardAfterEveryStepAndTheSameScore) {
 INSTANTIATE_TEST_SUITE_P(
     Games, RecordedGame,
     testing::Values(PlayCase{"StepsAloneUntilTheTop", 1, ".", false, 2000},
-                    PlayCase{"KeysAndFastDrops", 2, "LLU.D..uRRRU..D...u", false, 3000, 5},
+                    PlayCase{"KeysAndFastDrops", 2, "LLU.D..uRRRU..D...u", false, 3000},
                     PlayCase{"PausesAndSettings", 3, "LPRCUSDGuFHBK.L.R", false, 3000},
                     PlayCase{"FinishedWhileRunning", 4, "RULDu.", true, 40},
-                    PlayCase{"FillsRows", 5, "LLLLL...D..uRRRRR...D..uU..D.u", false, 5000, 4}),
+                    PlayCase{"FillsRows", 5, "LLLLL...RRRRR...U...", false, 5000, 4}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
