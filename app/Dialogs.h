@@ -3,6 +3,15 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+struct TReplay;
+
+// How an entry of the listing stands with its replay.
+struct TListedReplay {
+    QString Mark;     // "verified", or why not
+    bool Watchable;   // it has a replay that can be watched
+};
 
 // The window's modal boxes, behind an interface so that tests can answer them.
 class TDialogs {
@@ -16,4 +25,14 @@ class TDialogs {
     // takes up to 255 characters. Empty when the player cancels or closes it.
     virtual std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
                                               const QString &proposed) = 0;
+    // The listing: `text` exactly as for ShowMessage, with each entry's mark beside it and a
+    // way to watch its replay. Returns the entry (0-based) chosen to watch, if any.
+    virtual std::optional<int> ShowListing(const QString &text,
+                                           const std::vector<TListedReplay> &entries) {
+        (void)entries;
+        ShowMessage(text);
+        return std::nullopt;
+    }
+    // Shows a recorded game until the player ends it.
+    virtual void Watch(const TReplay &replay) { (void)replay; }
 };

@@ -108,6 +108,8 @@ void TGameForm::RequireFields() const {
 }
 
 void TGameForm::ComponentsBuilt() {
+    if (kt != nullptr)
+        kt->SetPlayLog(&recorder_);
     setMenuBar(menu_ ? menu_->CreateMenuBar() : nullptr);
     for (TAction *action : findChildren<TAction *>())
         addAction(action->QtAction());
@@ -293,7 +295,8 @@ void TGameForm::ktGameOver(QObject *) {
     if (!entered)
         return;
     try {
-        scoreFile_.Add(ScoreNameFromEntry(*entered, 7), score);
+        scoreFile_.Add(ScoreNameFromEntry(*entered, 7), score,
+                       [this](const TGameScores &table, int at) { KeepReplay(table, at); });
     } catch (const std::exception &error) {
         dialogs_->ShowMessage(
             tr("The best scores could not be saved to %1: %2\r\n"
@@ -336,7 +339,7 @@ void TGameForm::acPauseUpdate(QObject *Sender) {
 }
 
 void TGameForm::Top10Click(QObject *) {
-    dialogs_->ShowMessage(ListingText(scores_));
+    ShowListing();
 }
 
 void TGameForm::Exit1Click(QObject *) {

@@ -5,6 +5,7 @@
 #include "app/MenuItem.h"
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
+#include "replay/ReplayRecorder.h"
 #include "common/NotifyEvent.h"
 #include "game/DravexBrikon.h"
 #include "graphics/Color.h"
@@ -121,6 +122,10 @@ class TGameForm : public QMainWindow {
 
     // Builds the window from its description and raises OnCreate. Null `dialogs` shows Qt's boxes.
     explicit TGameForm(std::unique_ptr<TDialogs> dialogs = nullptr);
+    // Shows a recorded game (a replay file opened with the program); a game in progress is
+    // paused first. A file that is no replay is told in a message.
+    void WatchFile(const QString &file);
+    void Watch(const TReplay &replay);
     ~TGameForm() override;
 
     // True once the window has closed: after FormCreate failed to read the settings file, or
@@ -235,6 +240,10 @@ class TGameForm : public QMainWindow {
     void SetFigColorSet(TMenuItem *item, TFigColorSet set);
     void SetBackground(TMenuItem *item, TColor color1, TColor color2);
     void CentreOnScreen();
+    // The finished game's replay, kept for the entry at `position` (under the score file's lock).
+    void KeepReplay(const TGameScores &table, int position);
+    // The listing with each entry's replay checked, and the one the player picks watched.
+    void ShowListing();
 
     std::unique_ptr<TDialogs> dialogs_;
     TComponentClasses classes_;
@@ -251,6 +260,7 @@ class TGameForm : public QMainWindow {
     int textHeight_ = 13;
     TGameScores scores_;
     TSharedScoreFile scoreFile_{scores_, kScoreFile};
+    TReplayRecorder recorder_;
     bool created_ = false;
     bool creating_ = false;
     bool closed_ = false;

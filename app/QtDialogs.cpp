@@ -1,10 +1,14 @@
 #include "app/QtDialogs.h"
 
 #include "app/AppTitle.h"
+#include "app/ReplayWatcher.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QGridLayout>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 
 QWidget *TQtDialogs::Parent() const {
     return window_ && window_->isVisible() ? window_.data() : nullptr;
@@ -30,4 +34,52 @@ std::optional<QString> TQtDialogs::InputQuery(const QString &caption, const QStr
     if (query.exec() != QDialog::Accepted)
         return std::nullopt;
     return query.textValue();
+}
+
+std::optional<int> TQtDialogs::ShowListing(const QString &text,
+                                           const std::vector<TListedReplay> &entries) {
+    QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, Parent());
+    box.setTextFormat(Qt::PlainText);
+    auto *list = new QListWidget(&box);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto *item = new QListWidgetItem(
+            QObject::tr("%1. %2").arg(i + 1).arg(entries[i].Mark), list);
+        if (!entries[i].Watchable)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+    list->setVisible(!entries.empty());
+    list->setToolTip(QObject::tr("Enter or a double click watches an entry's replay"));
+    QPushButton *watch = box.addButton(QObject::tr("&Watch"), QMessageBox::ActionRole);
+    watch->setEnabled(false);
+    // The box's own grid: the marks go under its text, across its columns.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addWidget(list, grid->rowCount(), 0, 1, grid->columnCount());
+    std::optional<int> chosen;
+    auto choose = [&] {
+        const int row = list->currentRow();
+        if (row >= 0 && entries[static_cast<std::size_t>(row)].Watchable) {
+            chosen = row;
+            box.done(QMessageBox::Ok);
+        }
+    };
+    QObject::connect(list, &QListWidget::currentRowChanged, watch, [&](int row) {
+        watch->setEnabled(row >= 0 && entries[static_cast<std::size_t>(row)].Watchable);
+    });
+    QObject::connect(list, &QListWidget::itemActivated, &box, choose);
+    // Watch would close the box by itself; it watches only what is chosen.
+    watch->disconnect();
+    QObject::connect(watch, &QPushButton::clicked, &box, choose);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].Watchable) {
+            list->setCurrentRow(static_cast<int>(i));
+            list->setFocus();
+            break;
+        }
+    box.exec();
+    return chosen;
+}
+
+void TQtDialogs::Watch(const TReplay &replay) {
+    TReplayWatcher watcher(replay, Parent());
+    watcher.exec();
 }

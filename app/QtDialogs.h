@@ -16,6 +16,9 @@ class TQtDialogs : public TDialogs {
     void ShowMessage(const QString &text) override;
     std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
                                       const QString &proposed) override;
+    std::optional<int> ShowListing(const QString &text,
+                                   const std::vector<TListedReplay> &entries) override;
+    void Watch(const TReplay &replay) override;
 
   private:
     QWidget *Parent() const;

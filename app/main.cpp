@@ -2,14 +2,17 @@
 #include "app/GameForm.h"
 #include "app/TerminationSignals.h"
 #include "app/Translations.h"
+#include "app/VerifyCommand.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -40,6 +43,9 @@ void CloseForSignal(TGameForm &form) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Checking a replay needs no display: the rules play it alone.
+    if (argc == 3 && std::strcmp(argv[1], "--verify") == 0)
+        return VerifyCommand(QString::fromLocal8Bit(argv[2]), stdout, stderr);
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "DravexBrikon3: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
@@ -61,5 +67,10 @@ int main(int argc, char **argv) {
         return 1; // the settings file could not be read; it is gone, and the next start is fresh
     endSignals.Watch([&form] { CloseForSignal(form); });
     form.show();
+    // A replay opened with the program (a file manager passes it) is shown once the window is.
+    if (argc == 2 && argv[1][0] != '-') {
+        const QString replay = QString::fromLocal8Bit(argv[1]);
+        QTimer::singleShot(0, &form, [&form, replay] { form.WatchFile(replay); });
+    }
     return QApplication::exec();
 }

@@ -6,16 +6,8 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-// Rows removed at once score the square root of n times 10 n, to the nearest integer (a half
-// to the even one): 10, 28, 52, 80.
-int RowScore(int n) {
-    long double score = std::sqrt(static_cast<long double>(n)) * (10.0L * n);
-    return static_cast<int>(std::nearbyint(score));
-}
 
 // Keys held this close after their release are taken as the repeat of a held key.
 constexpr int kRepeatGapMs = 25;
@@ -52,7 +44,10 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
     background_->SetColor1(clBlack);
     background_->SetColor2(ShiftColor(background_->Color1(), 35));
     background_->SetAngle(-135);
-    background_->SetOnChange([this](QObject *) { BackgroundChanged(); });
+    background_->SetOnChange([this](QObject *) {
+        LogBackground();
+        BackgroundChanged();
+    });
 
     timer_->SetEnabled(false);
     timer_->SetInterval(speed_);
@@ -67,6 +62,7 @@ TDravexBrikon::~TDravexBrikon() {
     // The window that would hear of it is being destroyed too: end the game quietly.
     if (state_ == gsRunning || state_ == gsPaused)
         EndGame();
+    logging_ = false;
     delete timer_;
     // Closing waits for no sound: the one under way is cut short, then the worker ends.
     for (TDravexSound *sound : {blockSound_, lineSound_, overSound_})
@@ -90,43 +86,64 @@ QSize TDravexBrikon::SizeRule() const {
 
 // ---- the game ----
 
-void TDravexBrikon::MakeNext() {
-    MakeFigure(figColorSet_, next_.Cells, random_);
-    next_.X = width_ / 2 - FigureWidth(next_.Cells) / 2;
-    next_.Y = 0;
-    next_.Active = true;
-}
-
 void TDravexBrikon::NewGame() {
-    field_.Init();
-    MakeNext();
-    current_.Active = false;
-    state_ = gsRunning;
-    gameScore_ = 0;
-    linesDown_ = 0;
-    Step(this);
+    driven_ = false;
+    fastDrop_ = false;
+    const std::uint64_t seed = seeds_.Next64();
+    if (playLog_ != nullptr) {
+        const TPlayStart start = StartSettings(seed);
+        loggedBack_[0] = background_->Color1();
+        loggedBack_[1] = background_->Color2();
+        loggedAngle_ = background_->Angle();
+        playLog_->Started(start);
+    }
+    logging_ = playLog_ != nullptr;
+    rules_.NewGame(seed);
+    Paint();
+    UpdateTimer();
     setFocus();
     onGameStart_(this);
     onScore_(this);
 }
 
+void TDravexBrikon::SeedRandom(std::uint64_t seed) {
+    seeds_ = TRandom(seed);
+    rules_.Reseed(seed);
+    Log(TPlayAction::Seed, static_cast<std::int64_t>(seed));
+}
+
 void TDravexBrikon::Pause() {
-    state_ = state_ == gsRunning ? gsPaused : gsRunning;
+    if (driven_)
+        return;
+    Log(TPlayAction::Pause);
+    TogglePause();
+}
+
+void TDravexBrikon::TogglePause() {
+    rules_.TogglePause();
     setFocus();
     if (state_ == gsRunning)
-        timer_->OnTimer()(this);
+        RunStep();
     UpdateTimer();
     Paint();
 }
 
 void TDravexBrikon::EndGame() {
-    state_ = gsOver;
+    rules_.End();
     timer_->SetEnabled(false);
-    current_.Active = false;
 }
 
 void TDravexBrikon::GameOver() {
+    const bool inGame = state_ == gsRunning || state_ == gsPaused;
+    if (inGame)
+        Log(TPlayAction::Finish);
+    driven_ = false;
+    Finish();
+}
+
+void TDravexBrikon::Finish() {
     EndGame();
+    LogEnd();
     if (parentWidget() == nullptr)
         return;
     Paint();
@@ -134,73 +151,30 @@ void TDravexBrikon::GameOver() {
     onGameOver_(this);
 }
 
-bool TDravexBrikon::CanFall() const {
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y) {
-            if (!current_.Cells[x][y].Filled)
-                continue;
-            const int below = current_.Y + y + 1;
-            if (below >= height_ || field_.IsFilled(current_.X + x, below))
-                return false;
-        }
-    return true;
+void TDravexBrikon::Step(QObject *) {
+    Log(TPlayAction::Step);
+    RunStep();
 }
 
-void TDravexBrikon::Step(QObject *) {
-    ++stepCount_;
-    if (!current_.Active) {
-        current_ = next_;
-        MakeNext();
-    } else if (CanFall()) {
-        ++current_.Y;
-    } else {
-        current_.Active = false;
-        if (!Land())
-            return; // the game is over, and GameOver has painted and stopped the timer
+void TDravexBrikon::RunStep() {
+    switch (rules_.Step()) {
+    case TGameRules::TStep::Entered:
+    case TGameRules::TStep::Fell:
+        break;
+    case TGameRules::TStep::Landed:
+        if (rules_.LastRows() > 0) {
+            HandOverSound(TGameSound::Line);
+            onScore_(this);
+        } else {
+            HandOverSound(TGameSound::Block);
+        }
+        break;
+    case TGameRules::TStep::Ended:
+        Finish();
+        return; // Finish has painted and stopped the timer
     }
     Paint();
     UpdateTimer();
-}
-
-bool TDravexBrikon::Land() {
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y)
-            if (current_.Cells[x][y].Filled)
-                field_.PutBlock(current_.X + x, current_.Y + y, current_.Cells[x][y]);
-    if (current_.Y == 0) {
-        GameOver();
-        return false;
-    }
-    const int n = RemoveFullRows();
-    if (n > 0) {
-        HandOverSound(TGameSound::Line);
-        gameScore_ += RowScore(n);
-        linesDown_ += n;
-        onScore_(this);
-    } else {
-        HandOverSound(TGameSound::Block);
-    }
-    return true;
-}
-
-int TDravexBrikon::RemoveFullRows() {
-    int n = 0;
-    const int bottom = current_.Y + FigureHeight(current_.Cells) - 1;
-    for (int r = bottom; r >= 0; --r) {
-        bool full = true;
-        for (int c = 0; c < width_; ++c) {
-            if (full && !field_.IsFilled(c, r))
-                full = false;
-            if (n > 0)
-                field_.SetCell(c, r + n, field_.GetCell(c, r));
-        }
-        if (full)
-            ++n;
-    }
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < width_; ++c)
-            field_.ClearCell(c, r);
-    return n;
 }
 
 void TDravexBrikon::HandOverSound(TGameSound sound) {
@@ -228,13 +202,13 @@ TDravexSound *TDravexBrikon::SoundOf(TGameSound sound) const {
 }
 
 void TDravexBrikon::UpdateTimer() {
-    timer_->SetEnabled(state_ == gsRunning);
+    timer_->SetEnabled(state_ == gsRunning && !driven_);
 }
 
 // ---- keys ----
 
 bool TDravexBrikon::Consumes(int key) const {
-    if (!current_.Active)
+    if (!current_.Active || driven_)
         return false;
     switch (key) {
     case Qt::Key_Space:
@@ -286,15 +260,20 @@ void TDravexBrikon::keyPressEvent(QKeyEvent *e) {
             Pause();
         break;
     case Qt::Key_Left:
+        Log(TPlayAction::Left);
         MoveLeft();
         break;
     case Qt::Key_Up:
+        Log(TPlayAction::Turn);
         Turn();
         break;
     case Qt::Key_Right:
+        Log(TPlayAction::Right);
         MoveRight();
         break;
     case Qt::Key_Down:
+        Log(TPlayAction::FastDrop);
+        fastDrop_ = true;
         timer_->SetInterval(kFastDropInterval);
         break;
     }
@@ -310,60 +289,39 @@ void TDravexBrikon::keyReleaseEvent(QKeyEvent *e) {
 }
 
 void TDravexBrikon::RestoreSpeed() {
+    if (driven_)
+        return;
+    Log(TPlayAction::Release);
+    fastDrop_ = false;
     timer_->SetInterval(speed_);
 }
 
 void TDravexBrikon::MoveLeft() {
-    if (current_.X == 0)
-        return;
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y)
-            if (current_.Cells[x][y].Filled && field_.IsFilled(current_.X + x - 1, current_.Y + y))
-                return;
-    --current_.X;
-    Paint();
+    if (rules_.MoveLeft())
+        Paint();
 }
 
 void TDravexBrikon::MoveRight() {
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y) {
-            if (!current_.Cells[x][y].Filled)
-                continue;
-            const int to = current_.X + x + 1;
-            if (to >= width_ || field_.IsFilled(to, current_.Y + y))
-                return;
-        }
-    ++current_.X;
-    Paint();
+    if (rules_.MoveRight())
+        Paint();
 }
 
 void TDravexBrikon::Turn() {
-    TFigCells turned = current_.Cells;
-    RotateFigure(turned);
-    for (int x = 0; x < 4; ++x)
-        for (int y = 0; y < 4; ++y) {
-            if (!turned[x][y].Filled)
-                continue;
-            const int col = current_.X + x;
-            const int row = current_.Y + y;
-            if (col >= width_ || row >= height_ || field_.IsFilled(col, row))
-                return;
-        }
-    current_.Cells = turned;
-    Paint();
+    if (rules_.Turn())
+        Paint();
 }
 
 // ---- properties ----
 
 void TDravexBrikon::SetWidth(int width) {
-    width_ = std::clamp(width, kMinBoard, kMaxBoard);
+    rules_.SetWidth(std::clamp(width, kMinBoard, kMaxBoard));
     resize(SizeRule().width(), height());
     updateGeometry();
     Paint();
 }
 
 void TDravexBrikon::SetHeight(int height) {
-    height_ = std::clamp(height, kMinBoard, kMaxBoard);
+    rules_.SetHeight(std::clamp(height, kMinBoard, kMaxBoard));
     resize(width(), SizeRule().height());
     updateGeometry();
     Paint();
@@ -371,6 +329,7 @@ void TDravexBrikon::SetHeight(int height) {
 
 void TDravexBrikon::SetBlockSize(int size) {
     blockSize_ = std::clamp(size, kMinBlockSize, kMaxBlockSize);
+    LogSetting(TPlaySetting::BlockSize, blockSize_);
     resize(SizeRule());
     updateGeometry();
     if (state_ == gsRunning || state_ == gsPaused)
@@ -379,17 +338,25 @@ void TDravexBrikon::SetBlockSize(int size) {
 }
 
 void TDravexBrikon::SetGameScore(int score) {
-    StoreAndPaint(gameScore_, score);
+    rules_.SetScore(score);
+    Paint();
 }
 
 void TDravexBrikon::SetSpeed(int ms) {
     speed_ = ms;
+    LogSetting(TPlaySetting::Speed, speed_);
     timer_->SetInterval(speed_);
     Paint();
 }
 
 void TDravexBrikon::SetLinesDown(int lines) {
-    StoreAndPaint(linesDown_, lines);
+    rules_.SetLines(lines);
+    Paint();
+}
+
+void TDravexBrikon::SetFigColorSet(TFigColorSet set) {
+    rules_.SetFigColorSet(set);
+    LogSetting(TPlaySetting::FigColorSet, set);
 }
 
 void TDravexBrikon::SetSeparator(TColor color) {
@@ -397,21 +364,22 @@ void TDravexBrikon::SetSeparator(TColor color) {
 }
 
 void TDravexBrikon::SetGradient(bool on) {
-    StoreLook(gradient_, on, true);
+    StoreLook(gradient_, on, true, TPlaySetting::Gradient);
 }
 
 void TDravexBrikon::SetHighlightPath(bool on) {
-    StoreLook(highlightPath_, on, false);
+    StoreLook(highlightPath_, on, false, TPlaySetting::HighlightPath);
 }
 
 void TDravexBrikon::SetFramedBlock(bool on) {
-    StoreLook(framedBlock_, on, true);
+    StoreLook(framedBlock_, on, true, TPlaySetting::FramedBlock);
 }
 
-void TDravexBrikon::StoreLook(bool &field, bool on, bool redrawsBlocks) {
+void TDravexBrikon::StoreLook(bool &field, bool on, bool redrawsBlocks, TPlaySetting setting) {
     if (on == field)
         return;
     field = on;
+    LogSetting(setting, on ? 1 : 0);
     if (redrawsBlocks && (state_ == gsRunning || state_ == gsPaused))
         field_.RenderAll();
     Paint();

@@ -6,6 +6,8 @@
 #include "game/Figure.h"
 #include "game/GameEnums.h"
 #include "game/GameField.h"
+#include "game/GameRules.h"
+#include "game/PlayLog.h"
 #include "game/Random.h"
 #include "graphics/Color.h"
 #include "graphics/Font.h"
@@ -119,7 +121,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QString sndLine() const;
     QString sndGameOver() const;
     bool PlaySound() const { return playSound_; }
-    TFigColorSet FigColorSet() const { return figColorSet_; }
+    TFigColorSet FigColorSet() const { return rules_.FigColorSet(); }
     TNotifyEvent OnScore() const { return onScore_; }
     TNotifyEvent OnGameOver() const { return onGameOver_; }
     TNotifyEvent OnGameStart() const { return onGameStart_; }
@@ -147,7 +149,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void SetsndLine(const QString &file);
     void SetsndGameOver(const QString &file);
     void SetPlaySound(bool on) { playSound_ = on; }
-    void SetFigColorSet(TFigColorSet set) { figColorSet_ = set; }
+    void SetFigColorSet(TFigColorSet set);
     void SetOnScore(TNotifyEvent handler) { onScore_ = std::move(handler); }
     void SetOnGameOver(TNotifyEvent handler) { onGameOver_ = std::move(handler); }
     void SetOnGameStart(TNotifyEvent handler) { onGameStart_ = std::move(handler); }
@@ -167,18 +169,33 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     const QImage &Picture() const { return picture_; }
     int PaintCount() const { return paintCount_; }
     // How many steps have run since construction.
-    long long StepCount() const { return stepCount_; }
+    long long StepCount() const { return rules_.StepCount(); }
     const QImage &BackgroundImage() const { return backgroundImage_; }
 
     // The play itself, for the painting and for tests that lay out a position.
     TGameField &Field() { return field_; }
     const TGameField &Field() const { return field_; }
-    TFigure &Current() { return current_; }
-    TFigure &Next() { return next_; }
+    TFigure &Current() { return rules_.Current(); }
+    TFigure &Next() { return rules_.Next(); }
+    const TGameRules &Rules() const { return rules_; }
     int TimerInterval() const;
     bool TimerEnabled() const;
-    // The generator is seeded from the clock; tests give it a fixed seed.
-    void SeedRandom(std::uint64_t seed) { random_ = TRandom(seed); }
+    // Each new game takes its seed from a generator seeded from the clock; tests give it a
+    // fixed seed, which also applies at once to the game in progress.
+    void SeedRandom(std::uint64_t seed);
+
+    // Told of every game the control plays, in order, or none; not owned.
+    void SetPlayLog(TPlayLog *log);
+    // Starts a recorded game that the caller then drives with Act (a replay being watched):
+    // the timer stays off, keys and Pause do nothing, and nothing is told to the play log or
+    // to OnGameStart, OnScore and OnGameOver. Ends with NewGame or GameOver.
+    void StartDriven(const TPlayStart &start);
+    bool Driven() const { return driven_; }
+    // Plays one recorded event as the control acted on it; false, and nothing done, when the
+    // control would not have taken it at this point.
+    bool Act(const TPlayEvent &event);
+    // The interval between steps the game asks for now: Speed, or the fast drop's.
+    int WantedInterval() const { return fastDrop_ ? kFastDropInterval : speed_; }
 
   protected:
     bool event(QEvent *event) override;
@@ -193,14 +210,19 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     int CellSize() const override;
     int FrameWidth() const override;
 
-    void MakeNext();
-    bool CanFall() const;
-    bool Land(); // false when the landing ended the game
-    int RemoveFullRows();
+    void RunStep();
+    void TogglePause();
+    void Finish();
+    void Log(TPlayAction action, std::int64_t value = 0);
+    void LogSetting(TPlaySetting setting, std::int64_t value);
+    void LogEnd();
+    void LogBackground();
+    void ActSetting(TPlaySetting setting, std::int64_t value);
+    TPlayStart StartSettings(std::uint64_t seed) const;
     void HandOverSound(TGameSound sound);
     TDravexSound *SoundOf(TGameSound sound) const;
     // A look setting: the same value does nothing at all.
-    void StoreLook(bool &field, bool on, bool redrawsBlocks);
+    void StoreLook(bool &field, bool on, bool redrawsBlocks, TPlaySetting setting);
     // A write that repaints, even when the value does not change.
     template <class T> void StoreAndPaint(T &field, const T &value) {
         field = value;
@@ -235,21 +257,22 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QImage pathBackground_; // the background lightened as under the falling shape's path
     int backgroundSerial_ = 0;
     TDravexTimer *timer_;
-    TGameField field_{*this};
-    TGameState state_ = gsIdle;
-    TFigure current_;
-    TFigure next_;
-    int gameScore_ = 0;
+    TGameRules rules_{this};
+    // The rules' state as the painting reads it.
+    TGameField &field_ = rules_.Field();
+    const TGameState &state_ = rules_.State();
+    const TFigure &current_ = rules_.Current();
+    const TFigure &next_ = rules_.Next();
+    const int &gameScore_ = rules_.Score();
+    const int &height_ = rules_.Height();
+    const int &width_ = rules_.Width();
+    const int &linesDown_ = rules_.Lines();
     int blockSize_ = 16;
-    int height_ = 22;
-    int width_ = 10;
     int speed_ = 500;
-    int linesDown_ = 0;
     QString txtScore_, txtStart_, txtPaused_, txtOver_, txtNext_;
     bool framedBlock_ = true;
     bool gradient_ = true;
     bool playSound_ = true;
-    TFigColorSet figColorSet_ = fcsBright;
     bool highlightPath_ = true;
     TNotifyEvent onScore_, onGameOver_, onGameStart_;
     TFont *font_;
@@ -257,7 +280,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The worker ends before the sounds it plays are destroyed.
     std::unique_ptr<TDravexPlaySnd> soundWorker_;
     TDravexSound *blockSound_, *lineSound_, *overSound_;
-    TRandom random_ = TRandom::FromClock();
+    TRandom seeds_ = TRandom::FromClock();
+    TPlayLog *playLog_ = nullptr;
+    bool logging_ = false; // a game is being told to playLog_
+    bool driven_ = false;
+    bool fastDrop_ = false;
+    TColor loggedBack_[2] = {};
+    int loggedAngle_ = 0;
     struct TLayerKey {
         unsigned long long FieldRevision;
         int BackgroundSerial, BlockSize, Columns, Rows;

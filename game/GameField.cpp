@@ -4,6 +4,8 @@
 
 QImage TGameField::BlankImage() const {
     const int size = game_.CellSize();
+    if (size <= 0)
+        return {}; // a board that is never shown keeps no pictures
     QImage image(size, size, QImage::Format_BGR888);
     image.fill(Qt::black);
     return image;
@@ -43,6 +45,8 @@ void TGameField::RenderCell(int col, int row) {
     ++revision_;
     TFieldCell &cell = cells_[col][row];
     const int size = game_.CellSize();
+    if (size <= 0)
+        return;
     if (cell.Image.size() != QSize(size, size))
         cell.Image = BlankImage();
     DrawBlock(cell.Image, 0, 0, size, size, cell.Color, game_.Gradient(), game_.FramedBlock(),

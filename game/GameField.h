@@ -22,7 +22,8 @@ class TFieldOwner {
     virtual int BlockSize() const = 0;
     virtual bool Gradient() const = 0;
     virtual bool FramedBlock() const = 0;
-    // The cells' images in pixels of the screen they are shown on, and their frame's width.
+    // The cells' images in pixels of the screen they are shown on, and their frame's width; at
+    // 0 the cells keep no images (the rules played without a window).
     virtual int CellSize() const { return BlockSize(); }
     virtual int FrameWidth() const { return 1; }
 

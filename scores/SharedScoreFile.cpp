@@ -27,12 +27,15 @@ void TSharedScoreFile::Refresh() {
     ReadAgain(); // a save replaces the file whole, so a read alone needs no lock
 }
 
-int TSharedScoreFile::Add(const QByteArray &name, int score) {
+int TSharedScoreFile::Add(const QByteArray &name, int score,
+                          const std::function<void(const TGameScores &, int)> &saved) {
     auto lock = LockBeside(fileName_, times_);
     ReadAgain();
     const int position = table_.Add(name, score);
     unsaved_.append(TGameScore{name, score});
     Save();
+    if (saved)
+        saved(table_, position);
     return position;
 }
 

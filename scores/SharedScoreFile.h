@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 // The score file as copies of the game started in one folder share it. Every change reads the
 // file again and saves it under a lock file beside it (the file's name with ".lock"), so an entry
@@ -36,8 +37,10 @@ class TSharedScoreFile {
     void Refresh();
     // Refresh, the entry added, the table saved, all under one lock. Returns Add's position, or
     // -1 when the entry no longer qualifies. A failed save throws Exception; the entry stays in
-    // the table, not yet on disk.
-    int Add(const QByteArray &name, int score);
+    // the table, not yet on disk. `saved`, when given, runs after a good save, still under the
+    // lock, with the table and the entry's position (what is kept beside the file).
+    int Add(const QByteArray &name, int score,
+            const std::function<void(const TGameScores &, int)> &saved = {});
     // True when the table holds an entry that is not yet on disk.
     bool HasUnsaved() const { return !unsaved_.isEmpty(); }
     // When there are entries not yet on disk: Refresh and save under one lock, throwing when the

@@ -5,6 +5,7 @@
 
 #include "app/Dialogs.h"
 #include "app/GameForm.h"
+#include "replay/Replay.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The window's two files, by the short names the tests use.
 inline const QString &kRes = TGameForm::kSettingsFile;
@@ -26,6 +28,9 @@ struct TDialogLog {
     QStringList messages;
     QStringList queries; // "caption|prompt|proposed"
     std::deque<std::optional<QString>> answers; // none left: the query is cancelled
+    std::vector<std::vector<TListedReplay>> listings; // the marks shown beside each listing
+    std::optional<int> watchChoice;                   // the entry picked to watch, if any
+    std::vector<TReplay> watched;
 };
 
 class TFakeDialogs : public TDialogs {
@@ -35,6 +40,13 @@ class TFakeDialogs : public TDialogs {
     void ShowMessage(const QString &text) override { log_->messages.append(text); }
     std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
                                       const QString &proposed) override;
+    std::optional<int> ShowListing(const QString &text,
+                                   const std::vector<TListedReplay> &entries) override {
+        log_->messages.append(text);
+        log_->listings.push_back(entries);
+        return log_->watchChoice;
+    }
+    void Watch(const TReplay &replay) override { log_->watched.push_back(replay); }
 
   private:
     std::shared_ptr<TDialogLog> log_;

@@ -23,6 +23,7 @@ expected=(
     "usr/share/metainfo/$id.metainfo.xml f"
     "usr/share/icons/hicolor/scalable/apps/$id.svg f"
     "usr/share/man/man6/dravex-brikon.6.gz f"
+    "usr/share/mime/packages/$id.xml f"
     "usr/share/doc/dravex-brikon/copyright f"
     "usr/share/doc/dravex-brikon/changelog.Debian.gz f"
     "usr/share/lintian/overrides/dravex-brikon f"
@@ -58,10 +59,14 @@ done
 
 entry="$staged/usr/share/applications/$id.desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-[ "$exec_line" = /usr/games/dravex-brikon ] || fail "the desktop entry starts '$exec_line', not the launcher"
+[ "$exec_line" = "/usr/games/dravex-brikon %f" ] || fail "the desktop entry starts '$exec_line', not the launcher"
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [ "$icon_name" = "$id" ] || fail "the desktop entry shows icon '$icon_name', not '$id'"
 grep -q '^Categories=.*\bGame;' "$entry" || fail "the desktop entry is not in the Game category"
+grep -q '^MimeType=.*application/x-dravex-brikon-replay;' "$entry" ||
+    fail "the desktop entry does not open replays"
+grep -q '<glob pattern="\*.dbr"/>' "$staged/usr/share/mime/packages/$id.xml" ||
+    fail "the replays' file pattern is not registered"
 
 metainfo="$staged/usr/share/metainfo/$id.metainfo.xml"
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's component id is not $id"

@@ -1,0 +1,21 @@
+#include "app/VerifyCommand.h"
+
+#include "replay/ReplayCheck.h"
+#include "replay/ReplayStore.h"
+
+int VerifyCommand(const QString &file, std::FILE *out, std::FILE *err) {
+    const TReplayRead read = ReadReplayFile(file);
+    if (!read.Replay) {
+        std::fprintf(err, "%s\n", qPrintable(read.Error));
+        return 2;
+    }
+    const TReplayVerdict verdict = VerifyReplay(*read.Replay);
+    std::fprintf(out, "Name: %s\nScore reached: %d\nScore claimed: %d\n",
+                 read.Replay->Name.constData(), verdict.Reached, verdict.Claimed);
+    if (verdict.Verified()) {
+        std::fprintf(out, "Verified.\n");
+        return 0;
+    }
+    std::fprintf(out, "Not verified: %s.\n", qPrintable(verdict.Error));
+    return 1;
+}

@@ -1,0 +1,121 @@
+#include "replay/ReplayStore.h"
+
+#include "replay/ReplayFormat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QSaveFile>
+
+#include <set>
+
+namespace {
+
+const QString kOrder = QStringLiteral("order");
+const QString kSuffix = QStringLiteral(".dbr");
+constexpr qint64 kMaxOrderBytes = 64 * 1024;
+constexpr int kMaxOrderLines = 64;
+
+bool WriteWhole(const QString &file, const QByteArray &bytes) {
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+}
+
+} // namespace
+
+TReplayStore::TReplayStore(const QString &scoreFile)
+    : folder_(scoreFile + QStringLiteral(".replays")) {}
+
+QString TReplayStore::FileOf(std::uint64_t id) const {
+    return folder_ + QLatin1Char('/') + QStringLiteral("%1").arg(id, 16, 16, QLatin1Char('0')) +
+           kSuffix;
+}
+
+std::vector<TReplayStore::TLine> TReplayStore::ReadOrder() const {
+    std::vector<TLine> lines;
+    QFile file(folder_ + QLatin1Char('/') + kOrder);
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    const QByteArray bytes = file.read(kMaxOrderBytes);
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (static_cast<int>(lines.size()) >= kMaxOrderLines)
+            break;
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() < 3)
+            continue; // a damaged line names no replay
+        bool idOk = false, scoreOk = false;
+        const std::uint64_t id = parts[0].toULongLong(&idOk, 16);
+        const int score = parts[1].toInt(&scoreOk);
+        if (!idOk || !scoreOk)
+            continue;
+        // The name is the rest of the line: a score file's name may hold a TAB.
+        const QByteArray name = line.mid(parts[0].size() + parts[1].size() + 2);
+        lines.push_back({id, score, name});
+    }
+    return lines;
+}
+
+std::vector<std::optional<std::uint64_t>> TReplayStore::MatchIds(const TGameScores &table,
+                                                                 int skip) const {
+    const std::vector<TLine> order = ReadOrder();
+    std::vector<bool> used(order.size(), false);
+    std::vector<std::optional<std::uint64_t>> ids(static_cast<std::size_t>(table.Count()));
+    for (int i = 0; i < table.Count(); ++i) {
+        if (i == skip)
+            continue;
+        const TGameScore entry = table.GetItem(i);
+        for (std::size_t j = 0; j < order.size(); ++j)
+            if (!used[j] && order[j].Score == entry.Score && order[j].Name == entry.Name) {
+                used[j] = true;
+                ids[static_cast<std::size_t>(i)] = order[j].Id;
+                break;
+            }
+    }
+    return ids;
+}
+
+void TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) const {
+    std::vector<std::optional<std::uint64_t>> ids = MatchIds(table, position);
+    if (!QDir().mkpath(folder_))
+        return;
+    if (position >= 0 && position < table.Count()) {
+        const TGameScore entry = table.GetItem(position);
+        replay.Name = entry.Name;
+        replay.Score = entry.Score;
+        if (WriteWhole(FileOf(replay.GameId), EncodeReplay(replay)))
+            ids[static_cast<std::size_t>(position)] = replay.GameId;
+    }
+    QByteArray order;
+    std::set<QString> kept;
+    for (int i = 0; i < table.Count(); ++i) {
+        const auto &id = ids[static_cast<std::size_t>(i)];
+        if (!id)
+            continue;
+        const TGameScore entry = table.GetItem(i);
+        order += QByteArray::number(static_cast<qulonglong>(*id), 16) + '\t' +
+                 QByteArray::number(entry.Score) + '\t' + entry.Name + '\n';
+        kept.insert(QFileInfo(FileOf(*id)).fileName());
+    }
+    if (!WriteWhole(folder_ + QLatin1Char('/') + kOrder, order))
+        return; // the old order still names the old files: keep them
+    const QDir dir(folder_);
+    for (const QString &name : dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files))
+        if (!kept.count(name))
+            QFile::remove(dir.filePath(name));
+}
+
+std::vector<QString> TReplayStore::Files(const TGameScores &table) const {
+    std::vector<QString> files;
+    for (const auto &id : MatchIds(table, -1))
+        files.push_back(id && QFile::exists(FileOf(*id)) ? FileOf(*id) : QString());
+    return files;
+}
+
+TReplayRead ReadReplayFile(const QString &name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("The replay %1 cannot be read: %2.")
+                                  .arg(name, file.errorString())};
+    // One byte past the bound is enough to tell that a file is too large.
+    return DecodeReplay(file.read(ReplayLimits::kMaxBytes + 1));
+}
