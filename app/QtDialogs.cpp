@@ -3,6 +3,7 @@
 #include "app/AppTitle.h"
 #include "app/ReplayWatcher.h"
 
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QGridLayout>
@@ -36,6 +37,29 @@ std::optional<QString> TQtDialogs::InputQuery(const QString &caption, const QStr
     return query.textValue();
 }
 
+namespace {
+
+// The marks belong to the table, so they go between the box's text and its buttons, across the
+// box's columns; a box laid out otherwise gets them at the bottom.
+void PlaceAboveButtons(QMessageBox &box, QWidget *widget) {
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (grid == nullptr)
+        return;
+    auto *buttons = box.findChild<QDialogButtonBox *>();
+    const int index = buttons != nullptr ? grid->indexOf(buttons) : -1;
+    if (index < 0) {
+        grid->addWidget(widget, grid->rowCount(), 0, 1, grid->columnCount());
+        return;
+    }
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->removeWidget(buttons);
+    grid->addWidget(widget, row, 0, 1, grid->columnCount());
+    grid->addWidget(buttons, row + 1, column, rows, columns);
+}
+
+} // namespace
+
 std::optional<int> TQtDialogs::ShowListing(const QString &text,
                                            const std::vector<TListedReplay> &entries) {
     QMessageBox box(QMessageBox::NoIcon, AppTitle(), text, QMessageBox::Ok, Parent());
@@ -51,9 +75,11 @@ std::optional<int> TQtDialogs::ShowListing(const QString &text,
     list->setToolTip(QObject::tr("Enter or a double click watches an entry's replay"));
     QPushButton *watch = box.addButton(QObject::tr("&Watch"), QMessageBox::ActionRole);
     watch->setEnabled(false);
-    // The box's own grid: the marks go under its text, across its columns.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addWidget(list, grid->rowCount(), 0, 1, grid->columnCount());
+    // Only as tall as its rows, so a short table leaves no empty box.
+    if (!entries.empty())
+        list->setFixedHeight(list->sizeHintForRow(0) * static_cast<int>(entries.size()) +
+                             2 * list->frameWidth());
+    PlaceAboveButtons(box, list);
     std::optional<int> chosen;
     auto choose = [&] {
         const int row = list->currentRow();
