@@ -87,8 +87,9 @@ int main(int argc, char **argv) {
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
         for (const char *name : {"Brikon.dat", "DravexBrikon.res"})
             times.PrintRatio(std::string("start, pipe as ") + name,
-                             std::string("Start/pipe_as_") + name, "Start/no_files", "x no files");
-        times.PrintRatio("first sound open, pipe", "FirstSoundOpen/pipe",
-                         "FirstSoundOpen/missing", "x missing");
+                             std::string("Start/pipe_as_") + name + "/real_time",
+                             "Start/no_files/real_time", "x no files");
+        times.PrintRatio("first sound open, pipe", "FirstSoundOpen/pipe/real_time",
+                         "FirstSoundOpen/missing/real_time", "x missing");
     });
 }
