@@ -56,8 +56,11 @@ TMediaError TMediaDevice::Decode(const QString &fileName) {
         return TMediaError::FileUnreadable;
     DisarmFlacComments(bytes);
     const TPcmFormat format{output_.Frequency(), output_.Format(), output_.Channels()};
-    if (const TMediaError error = DecodeSound(bytes, format, pcm_); error != TMediaError::None)
-        return error;
+    {
+        const auto converting = output_.HoldConversions();
+        if (const TMediaError error = DecodeSound(bytes, format, pcm_); error != TMediaError::None)
+            return error;
+    }
     frames_ = pcm_.size() / static_cast<std::uint64_t>(output_.FrameBytes());
     channel_ = output_.AcquireChannel(this);
     if (channel_ < 0)
