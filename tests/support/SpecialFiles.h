@@ -117,30 +117,34 @@ inline void Remove(const QString &path) {
     }
 }
 
-// Runs `read` and tells whether it came back within `bound`. One that did not is let go: a
-// writer opens every pipe under `path` and closes it again, which ends a blocked open, so the
-// caller never hangs on a failing reader.
+// Runs `read` on this thread and tells whether it came back within `bound`. One that does not is
+// let go: past the bound a watchdog opens whatever pipe is under `path` for writing and closes it
+// again, which ends a blocked open, so a failing reader fails the test instead of hanging it.
 inline bool ReturnsWithoutWaiting(const QString &path, const std::function<void()> &read,
                                   std::chrono::milliseconds bound = std::chrono::seconds(5)) {
     std::mutex mutex;
     std::condition_variable ended;
     bool done = false;
-    std::thread reader([&] {
-        read();
+    bool late = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (ended.wait_for(lock, bound, [&] { return done; }))
+            return;
+        late = true;
+        while (!ended.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; })) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    read();
+    {
         std::lock_guard lock(mutex);
         done = true;
-        ended.notify_all();
-    });
-    std::unique_lock lock(mutex);
-    const bool inTime = ended.wait_for(lock, bound, [&] { return done; });
-    while (!ended.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; })) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
     }
-    lock.unlock();
-    reader.join();
-    return inTime;
+    ended.notify_all();
+    watchdog.join();
+    return !late;
 }
 
 } // namespace special
