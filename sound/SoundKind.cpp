@@ -1,7 +1,5 @@
 #include "sound/SoundKind.h"
 
-#include <cstdint>
-
 namespace {
 
 constexpr qsizetype kId3HeaderBytes = 10;
