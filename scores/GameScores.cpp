@@ -97,7 +97,8 @@ void TGameScores::SaveToFile(const QString &fileName) const {
     // A pipe or a device there (say, a link to /dev/null) is not ours to replace.
     const QFileInfo existing(fileName);
     if (existing.exists() && !existing.isFile())
-        throw Exception(QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(fileName));
+        throw Exception(
+            QStringLiteral("Cannot create file \"%1\". Not a regular file").arg(fileName));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw Exception(

@@ -62,9 +62,7 @@ class TAudioOutput {
     // Held by a conversion of sound through SDL (any thread, no other lock of the output held
     // meanwhile): SDL's audio neither starts nor ends while it is held. With a resampling mode
     // set, each start loads libsamplerate and each end unloads it, under a conversion in use.
-    std::shared_lock<std::shared_mutex> HoldConversions() {
-        return std::shared_lock(conversions_);
-    }
+    std::shared_lock<std::shared_mutex> HoldConversions() { return std::shared_lock(conversions_); }
     // False from the moment the device begins to close.
     bool DeviceOpen() const { return device_ != 0; }
 

@@ -23,8 +23,7 @@ namespace {
 class TNoDialogs : public TDialogs {
   public:
     void ShowMessage(const QString &) override {}
-    std::optional<QString> InputQuery(const QString &, const QString &,
-                                      const QString &) override {
+    std::optional<QString> InputQuery(const QString &, const QString &, const QString &) override {
         return std::nullopt;
     }
 };
@@ -78,10 +77,10 @@ int main(int argc, char **argv) {
         b->Unit(benchmark::kMillisecond)->UseRealTime();
     };
     timed(benchmark::RegisterBenchmark("Start/no_files", BM_Start, QString()));
-    for (const char *name : {"Brikon.dat", "DravexBrikon.res", "sndBlock.mp3", "sndLine.mp3",
-                             "sndOver.mp3"})
-        timed(benchmark::RegisterBenchmark((std::string("Start/pipe_as_") + name).c_str(),
-                                           BM_Start, QString::fromLatin1(name)));
+    for (const char *name :
+         {"Brikon.dat", "DravexBrikon.res", "sndBlock.mp3", "sndLine.mp3", "sndOver.mp3"})
+        timed(benchmark::RegisterBenchmark((std::string("Start/pipe_as_") + name).c_str(), BM_Start,
+                                           QString::fromLatin1(name)));
     timed(benchmark::RegisterBenchmark("FirstSoundOpen/missing", BM_FirstSoundOpen, false));
     timed(benchmark::RegisterBenchmark("FirstSoundOpen/pipe", BM_FirstSoundOpen, true));
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {

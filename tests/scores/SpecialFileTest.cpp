@@ -65,7 +65,8 @@ TEST_P(ScoreSpecialFile, GameOverKeepsTheEntryAndReplacesNothing) {
     file.SaveUnsaved();
     TGameScores onDisk;
     onDisk.LoadFromFile(path_);
-    EXPECT_EQ(Entries(onDisk), (Table{{"Bob", 7}})); // Ann came from no file: a missing one is empty
+    // Ann came from no file, and a missing one is empty.
+    EXPECT_EQ(Entries(onDisk), (Table{{"Bob", 7}}));
 }
 
 // What stands under the lock's name is read as a lock; a save goes ahead without one.

@@ -27,7 +27,8 @@ TEST_P(SettingsSpecialFile, CannotBeOpenedAndIsRefusedAtOnce) {
             error = e.Message();
         }
     }));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)))
+        << error.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, SettingsSpecialFile, testing::ValuesIn(special::Cases()),

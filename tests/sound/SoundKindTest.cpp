@@ -91,7 +91,7 @@ QByteArray Nist() {
 
 QByteArray Voc() {
     QByteArray voc("Creative Voice File\x1A", 20);
-    voc += QByteArray("\x1A\x00\x0A\x01\x29\x11", 6);  // header size, version 1.10, its check
+    voc += QByteArray("\x1A\x00\x0A\x01\x29\x11", 6); // header size, version 1.10, its check
     voc += QByteArray("\x01\x74\x03\x00\xA6\x00", 6); // sound block: 882 bytes, 11 kHz, 8-bit
     return voc + QByteArray(882, '\x80') + QByteArray(1, '\0');
 }
@@ -102,8 +102,8 @@ QByteArray Svx() {
     for (std::uint32_t field : {882u, 0u, 0u}) // one-shot, repeat, high-octave samples
         PutBig(body, field, 4);
     PutBig(body, 8000, 2);
-    body += QByteArray("\x01\x00", 2);   // one octave, no compression
-    PutBig(body, 0x10000, 4);           // full volume
+    body += QByteArray("\x01\x00", 2); // one octave, no compression
+    PutBig(body, 0x10000, 4);          // full volume
     body += "BODY";
     PutBig(body, 882, 4);
     body += Silence(882);
@@ -225,8 +225,8 @@ TEST(SoundKind, DamagedTagsAreRefused) {
         {"a size byte with its top bit set", notSyncsafe + mp3},
         {"a version not known", unknownVersion + mp3},
         {"a size past the end", QByteArray("ID3\x03\x00\x00\x7F\x7F\x7F\x7F", 10) + mp3},
-        {"more tags than allowed", Id3(3, 10) + Id3(3, 10) + Id3(3, 10) + Id3(3, 10) +
-                                       Id3(3, 10) + mp3},
+        {"more tags than allowed",
+         Id3(3, 10) + Id3(3, 10) + Id3(3, 10) + Id3(3, 10) + Id3(3, 10) + mp3},
         {"a footer's flag without its footer", Id3(4, 100).replace(5, 1, "\x10") + mp3},
     };
     for (const Case &c : cases) {
