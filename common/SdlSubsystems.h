@@ -21,7 +21,17 @@ inline bool Init(Uint32 flags) {
     // handlers of its own. Set under the lock, as SDL's hints take none.
     if (SDL_GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
         SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
-    return SDL_InitSubSystem(flags) == 0;
+    if (SDL_InitSubSystem(flags) != 0)
+        return false;
+    // Each start of the audio posts an event for every device it finds, and the pads keep the
+    // queue alive with nobody reading it: over a long session of releases and reopens it would
+    // fill. Ignoring a type also drops those of it already queued. The event subsystem forgets
+    // this when it ends, so it is said again at every start.
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+        SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    }
+    return true;
 }
 
 inline void Quit(Uint32 flags) {

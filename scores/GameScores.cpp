@@ -1,10 +1,12 @@
 #include "scores/GameScores.h"
 
 #include "common/Exception.h"
+#include "common/RegularFile.h"
 #include "scores/ScoreFileReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -66,10 +68,11 @@ QByteArray TGameScores::SaveToBytes() const {
 
 void TGameScores::LoadFromFile(const QString &fileName) {
     Clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    TRegularFile opened(fileName);
+    if (!opened.IsOpen())
         throw Exception(QCoreApplication::translate("Files", "Cannot open file \"%1\". %2")
-                            .arg(fileName, file.errorString()));
+                            .arg(fileName, opened.ErrorString()));
+    QFile &file = opened.File();
     // Read in pieces: a NUL ends the text, and only the line being read is held in memory, up to
     // the reader's bound.
     try {
@@ -92,6 +95,12 @@ void TGameScores::LoadFromFile(const QString &fileName) {
 }
 
 void TGameScores::SaveToFile(const QString &fileName) const {
+    // The save renames its file over whatever the name leads to; only a score file may go so.
+    // A pipe or a device there (say, a link to /dev/null) is not ours to replace.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isFile())
+        throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                            .arg(fileName, QStringLiteral("Not a regular file")));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")

@@ -40,11 +40,12 @@ class TGameScores : public QObject {
     // One line per entry, best first: name, TAB, score in decimal, CR LF.
     QByteArray SaveToBytes() const;
 
-    // Empties the table, then reads the file. A file that cannot be opened or read leaves the
-    // table empty and throws.
+    // Empties the table, then reads the file. A file that cannot be opened or read, or that is
+    // not a regular file (never waited on, as a pipe would be), leaves the table empty and throws.
     void LoadFromFile(const QString &fileName);
     // Writes a temporary file and renames it over `fileName` only once it is complete, so a
-    // failed save (thrown) leaves the previous file as it was.
+    // failed save (thrown) leaves the previous file as it was. Throws, replacing nothing, when
+    // what the name leads to is there but not a regular file.
     void SaveToFile(const QString &fileName) const;
 
   private:

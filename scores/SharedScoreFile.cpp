@@ -9,10 +9,16 @@
 
 namespace {
 
-// Locked for as long as it lives, if the lock could be had in time.
+// Locked for as long as it lives, if the lock could be had in time; null when what stands under
+// the lock's name is not a lock file.
 std::unique_ptr<QLockFile> LockBeside(const QString &fileName,
                                       const TSharedScoreFile::TLockTimes &times) {
-    auto lock = std::make_unique<QLockFile>(fileName + QStringLiteral(".lock"));
+    const QString lockName = fileName + QStringLiteral(".lock");
+    // QLockFile reads a lock it finds, and a pipe there would hold that read for ever; whatever
+    // is not a regular file counts as a lock that cannot be had.
+    if (const QFileInfo there(lockName); there.exists() && !there.isFile())
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(lockName);
     lock->setStaleLockTime(times.stale);
     lock->tryLock(times.wait);
     return lock;

@@ -15,9 +15,10 @@
 // takes no lock. An entry whose save failed stays in the table and is
 // merged into every later read until a save gets it onto disk.
 //
-// When the lock cannot be had within its wait (a copy hung while holding it, or a folder where
-// no lock file can be made), the file is read, merged and saved all the same: losing the
-// player's entry for certain is worse than the slim chance of racing another copy's save.
+// When the lock cannot be had within its wait (a copy hung while holding it, a folder where no
+// lock file can be made, or a pipe or anything else not a regular file under its name, which is
+// never read and so never waited on), the file is read, merged and saved all the same: losing
+// the player's entry for certain is worse than the slim chance of racing another copy's save.
 class TSharedScoreFile {
   public:
     struct TLockTimes {

@@ -39,7 +39,7 @@ TAudioOutput *TAudioOutput::Get(TMediaError &error) {
     std::call_once(holder.once, [&holder] {
         std::unique_ptr<TAudioOutput> output(new TAudioOutput);
         std::lock_guard lock(output->mutex_);
-        output->audioStarted_ = SdlSubsystems::Init(SDL_INIT_AUDIO);
+        output->audioStarted_ = output->StartAudio();
         holder.error = output->audioStarted_ ? output->OpenDevice(true) : TMediaError::NoDevice;
         if (holder.error != TMediaError::None)
             return;
@@ -101,7 +101,17 @@ TAudioOutput::~TAudioOutput() {
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio(); // nothing when already closed
     if (audioStarted_)
-        SdlSubsystems::Quit(SDL_INIT_AUDIO);
+        EndAudio();
+}
+
+bool TAudioOutput::StartAudio() {
+    std::lock_guard noConversion(conversions_);
+    return SdlSubsystems::Init(SDL_INIT_AUDIO);
+}
+
+void TAudioOutput::EndAudio() {
+    std::lock_guard noConversion(conversions_);
+    SdlSubsystems::Quit(SDL_INIT_AUDIO);
 }
 
 void TAudioOutput::CloseIfIdle() {
@@ -124,7 +134,7 @@ void TAudioOutput::CloseIfIdle() {
     Mix_CloseAudio();
     // SDL's audio goes too: its PulseAudio driver would otherwise stay connected, wake for
     // every change of the server's sinks and leak a little at each.
-    SdlSubsystems::Quit(SDL_INIT_AUDIO);
+    EndAudio();
     audioStarted_ = false;
 }
 
@@ -175,11 +185,11 @@ void TAudioOutput::Unlock() {
 TMediaError TAudioOutput::PlayBegins() {
     if (device_ == 0) {
         std::lock_guard closed(closeMutex_);
-        audioStarted_ = SdlSubsystems::Init(SDL_INIT_AUDIO);
+        audioStarted_ = StartAudio();
         const TMediaError error = audioStarted_ ? OpenDevice(false) : TMediaError::NoDevice;
         if (error != TMediaError::None) {
             if (audioStarted_)
-                SdlSubsystems::Quit(SDL_INIT_AUDIO);
+                EndAudio();
             audioStarted_ = false;
             return error;
         }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 class TIdleTimer;
@@ -58,11 +59,18 @@ class TAudioOutput {
     // What the end of the silence does: closes the device unless a sound plays. From any thread
     // that holds no lock of the output.
     void CloseIfIdle();
+    // Held by a conversion of sound through SDL (any thread, no other lock of the output held
+    // meanwhile): SDL's audio neither starts nor ends while it is held. With a resampling mode
+    // set, each start loads libsamplerate and each end unloads it, under a conversion in use.
+    std::shared_lock<std::shared_mutex> HoldConversions() { return std::shared_lock(conversions_); }
     // False from the moment the device begins to close.
     bool DeviceOpen() const { return device_ != 0; }
 
   private:
     TAudioOutput();
+    // SDL's audio subsystem, begun and ended with no conversion under way.
+    bool StartAudio();
+    void EndAudio();
     // The first opening learns the format; later ones ask for exactly that format.
     TMediaError OpenDevice(bool first);
     static void OnChannelFinished(int channel);
@@ -70,6 +78,7 @@ class TAudioOutput {
     bool audioStarted_ = false; // SDL's audio subsystem; under closeMutex_ once made
     std::recursive_mutex mutex_;
     std::mutex closeMutex_; // held while the device closes or opens again; taken after mutex_
+    std::shared_mutex conversions_; // taken alone, or last: SDL's audio starts and ends under it
     int depth_ = 0;                              // levels of the lock held; under mutex_
     std::atomic<SDL_AudioDeviceID> device_ = 0;  // 0 while closed; changed under mutex_
     int frequency_ = 0;

@@ -1,11 +1,9 @@
 #include "sound/MediaDevice.h"
 
+#include "common/RegularFile.h"
 #include "sound/FlacComments.h"
 #include "sound/PlayTicket.h"
 #include "sound/SoundDecoder.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <chrono>
 
@@ -43,25 +41,26 @@ TMediaError TMediaDevice::Open(const TOpenRequest &request, std::unique_ptr<TMed
 TMediaError TMediaDevice::Decode(const QString &fileName) {
     if (fileName.isEmpty())
         return TMediaError::NoFileName;
-    const QFileInfo info(fileName);
-    if (!info.exists())
+    TRegularFile file(fileName);
+    if (file.Status() == TRegularFile::TStatus::Missing)
         return TMediaError::FileNotFound;
-    if (!info.isFile())
+    if (!file.IsOpen())
         return TMediaError::FileUnreadable;
-    if (info.size() == 0)
+    if (file.Size() == 0)
         return TMediaError::FileEmpty;
-    if (info.size() > kMaxFileBytes)
+    if (file.Size() > kMaxFileBytes)
         return TMediaError::FileTooLarge;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return TMediaError::FileUnreadable;
-    QByteArray bytes = file.readAll();
+    // What it held when opened: a file that grows meanwhile is held to that size.
+    QByteArray bytes = file.File().read(file.Size());
     if (bytes.isEmpty())
         return TMediaError::FileUnreadable;
     DisarmFlacComments(bytes);
     const TPcmFormat format{output_.Frequency(), output_.Format(), output_.Channels()};
-    if (const TMediaError error = DecodeSound(bytes, format, pcm_); error != TMediaError::None)
-        return error;
+    {
+        const auto converting = output_.HoldConversions();
+        if (const TMediaError error = DecodeSound(bytes, format, pcm_); error != TMediaError::None)
+            return error;
+    }
     frames_ = pcm_.size() / static_cast<std::uint64_t>(output_.FrameBytes());
     channel_ = output_.AcquireChannel(this);
     if (channel_ < 0)

@@ -1,5 +1,6 @@
 #include "sound/SoundDecoder.h"
 
+#include "sound/SoundKind.h"
 #include "sound/WaveHeader.h"
 
 #include <SDL.h>
@@ -14,51 +15,28 @@ namespace {
 // Frames read from the decoder at a time: small next to the bound, large enough to be quick.
 constexpr sf_count_t kPieceFrames = 4096;
 
-// The kinds of file we hand to the decoder, told by their first bytes; the decoder knows many
-// more (voice, lab and tracker formats) that no game sound needs, and each is a parser more
-// for a hostile file to reach.
-enum class TKind { Unknown, Wave, Aiff, Flac, Ogg, Mpeg };
-
-TKind Sniff(const QByteArray &bytes) {
-    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE")
-        return TKind::Wave;
-    if (bytes.startsWith("FORM") && (bytes.mid(8, 4) == "AIFF" || bytes.mid(8, 4) == "AIFC"))
-        return TKind::Aiff;
-    if (bytes.startsWith("fLaC"))
-        return TKind::Flac;
-    if (bytes.startsWith("OggS"))
-        return TKind::Ogg;
-    if (bytes.startsWith("ID3"))
-        return TKind::Mpeg;
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        (static_cast<unsigned char>(bytes[1]) & 0xE0) == 0xE0)
-        return TKind::Mpeg; // a frame's sync word
-    return TKind::Unknown;
-}
-
-// The decoder skips an ID3 tag and then looks again: a tag in front of some other kind of file
-// must not carry that file past our checks for its kind.
-bool DecoderAgrees(TKind kind, int format) {
+// The decoder tells the kind again from the same bytes; it must find the one we allowed.
+bool DecoderAgrees(TSoundKind kind, int format) {
     switch (format & SF_FORMAT_TYPEMASK) {
     case SF_FORMAT_WAV:
     case SF_FORMAT_WAVEX:
-        return kind == TKind::Wave;
+        return kind == TSoundKind::Wave;
     case SF_FORMAT_AIFF:
-        return kind == TKind::Aiff;
+        return kind == TSoundKind::Aiff;
     case SF_FORMAT_FLAC:
-        return kind == TKind::Flac;
+        return kind == TSoundKind::Flac;
     case SF_FORMAT_OGG:
-        return kind == TKind::Ogg;
+        return kind == TSoundKind::Ogg;
     case SF_FORMAT_MPEG:
-        return kind == TKind::Mpeg;
+        return kind == TSoundKind::Mpeg;
     default:
         return false;
     }
 }
 
-// The file's bytes as the decoder's file.
+// The sound's bytes as the decoder's file.
 struct TMemoryFile {
-    const QByteArray &bytes;
+    QByteArrayView bytes;
     sf_count_t at = 0;
 
     static TMemoryFile &Of(void *data) { return *static_cast<TMemoryFile *>(data); }
@@ -108,13 +86,16 @@ bool Drain(SDL_AudioStream *stream, std::vector<std::uint8_t> &pcm) {
 TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
                         std::vector<std::uint8_t> &pcm) {
     pcm.clear();
-    const TKind kind = Sniff(bytes);
-    if (kind == TKind::Unknown)
+    const TSoundStart start = SniffSound(bytes);
+    const TSoundKind kind = start.kind;
+    if (kind == TSoundKind::Unknown)
         return TMediaError::NotASound;
     if (const TMediaError e = CheckWaveHeader(bytes, kMaxSoundMs); e != TMediaError::None)
         return e;
 
-    TMemoryFile memory{bytes};
+    // The decoder never sees a tag in front: it would skip it and then parse whatever kind of
+    // file came next, before our checks could refuse that kind.
+    TMemoryFile memory{QByteArrayView(bytes).sliced(start.at)};
     SF_VIRTUAL_IO io{&TMemoryFile::Length, &TMemoryFile::Seek, &TMemoryFile::Read,
                      &TMemoryFile::Write, &TMemoryFile::Tell};
     SF_INFO info{};

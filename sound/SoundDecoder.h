@@ -23,7 +23,8 @@ struct TPcmFormat {
 // interleaved frames of `out` in `pcm`. A sound longer than kMaxSoundMs is SoundTooLong: refused
 // from its header where the header tells, else as soon as the decoder has read that much, so
 // neither time nor memory grows past that bound. A damaged part ends the sound where it begins.
-// A file the decoder cannot open, and any other kind of file, is NotASound. Takes no lock; any
-// thread.
+// A file the decoder cannot open, and any other kind of file, is NotASound; the kind is told by
+// SniffSound before the decoder sees a byte, and ID3 tags in front never reach it. Takes no lock;
+// any thread.
 TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
                         std::vector<std::uint8_t> &pcm);

@@ -5,6 +5,7 @@
 #include "app/settings/ResourceHeader.h"
 #include "app/settings/StreamLimits.h"
 #include "common/Exception.h"
+#include "common/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -43,11 +44,11 @@ void SaveWindowFile(const QString &fileName, QObject *window, const TComponentCl
 
 void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,
                     const TEventBindings *bindings) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    TRegularFile opened(fileName);
+    if (!opened.IsOpen())
         throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
-                            .arg(FullPath(fileName), file.errorString()));
-    QByteArray bytes = file.read(kMaxFileSize + 1);
+                            .arg(FullPath(fileName), opened.ErrorString()));
+    QByteArray bytes = opened.File().read(kMaxFileSize + 1);
     if (bytes.size() > kMaxFileSize)
         throw Exception(QStringLiteral("Stream read error"));
     ReadWindowResource(bytes, window, classes, bindings);

@@ -90,7 +90,8 @@ void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentC
 // was. Throws "Cannot create file \"%s\". %s" or "Stream write error".
 void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes);
 
-// Throws "Cannot open file \"%s\". %s" for a file it cannot open, "Stream read error" for one of
-// more than kMaxFileSize bytes, otherwise as ReadWindowResource.
+// Throws "Cannot open file \"%s\". %s" for a file it cannot open or that is not a regular file
+// (never waiting on a pipe or device), "Stream read error" for one of more than kMaxFileSize
+// bytes, otherwise as ReadWindowResource.
 void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,
                     const TEventBindings *bindings = nullptr);

@@ -1,0 +1,37 @@
+// Whatever stands under the settings file's name: only a regular file is read, and nothing waits
+// on a pipe.
+#include "SampleWindow.h"
+#include "support/SpecialFiles.h"
+
+#include "app/settings/WindowFile.h"
+#include "common/Exception.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsSpecialFile : public testing::TestWithParam<special::TCase> {};
+
+TEST_P(SettingsSpecialFile, CannotBeOpenedAndIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DravexBrikon.res"));
+    if (!special::Make(GetParam().kind, path))
+        GTEST_SKIP() << GetParam().what << " cannot be made here";
+    TSampleWindow window;
+    QString error;
+    EXPECT_TRUE(special::ReturnsWithoutWaiting(path, [&] {
+        try {
+            LoadWindowFile(path, &window, SampleClasses());
+        } catch (const Exception &e) {
+            error = e.Message();
+        }
+    }));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)))
+        << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, SettingsSpecialFile, testing::ValuesIn(special::Cases()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
