@@ -336,6 +336,7 @@ void TGameForm::acPauseUpdate(QObject *Sender) {
 }
 
 void TGameForm::Top10Click(QObject *) {
+    scoreFile_.Refresh(); // another copy of the game may have saved its entries meanwhile
     dialogs_->ShowMessage(ListingText(scores_));
 }
 
