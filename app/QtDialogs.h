@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 
+#include <QInputDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,9 +17,13 @@ class TQtDialogs : public TDialogs {
     void ShowMessage(const QString &text) override;
     std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
                                       const QString &proposed) override;
+    bool AskCloseWithoutSaving(const QString &reason) override;
+    std::optional<QString> OpenQueryText() const override;
+    void CloseAll() override;
 
   private:
     QWidget *Parent() const;
 
     QPointer<QWidget> window_;
+    QPointer<QInputDialog> query_; // the name query while it is open
 };

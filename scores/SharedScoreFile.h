@@ -38,6 +38,9 @@ class TSharedScoreFile {
     // -1 when the entry no longer qualifies. A failed save throws Exception; the entry stays in
     // the table, not yet on disk.
     int Add(const QByteArray &name, int score);
+    // The entry joins the table as one not yet on disk, without touching the file; SaveUnsaved
+    // saves it.
+    void Keep(const QByteArray &name, int score);
     // True when the table holds an entry that is not yet on disk.
     bool HasUnsaved() const { return !unsaved_.isEmpty(); }
     // When there are entries not yet on disk: Refresh and save under one lock, throwing when the

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,13 @@ struct TDialogLog {
     QStringList messages;
     QStringList queries; // "caption|prompt|proposed"
     std::deque<std::optional<QString>> answers; // none left: the query is cancelled
+    // Runs while a name query is open, with `typing` as the text typed so far; the query is then
+    // cancelled, as a closing window cancels it.
+    std::function<void()> whileQueryOpen;
+    QString typing;
+    // The answers to a failed save at a close, also logged as messages: true closes without
+    // saving; none left keeps the window open.
+    std::deque<bool> closeChoices;
 };
 
 class TFakeDialogs : public TDialogs {
@@ -35,9 +43,12 @@ class TFakeDialogs : public TDialogs {
     void ShowMessage(const QString &text) override { log_->messages.append(text); }
     std::optional<QString> InputQuery(const QString &caption, const QString &prompt,
                                       const QString &proposed) override;
+    bool AskCloseWithoutSaving(const QString &reason) override;
+    std::optional<QString> OpenQueryText() const override;
 
   private:
     std::shared_ptr<TDialogLog> log_;
+    bool queryOpen_ = false;
 };
 
 class WindowTest : public ::testing::Test {
