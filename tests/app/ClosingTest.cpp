@@ -177,7 +177,8 @@ TEST_F(Closing, TheRealBoxOfAFailedSaveHasACloseWithoutSavingButton) {
         shown = box->text();
         for (QAbstractButton *button : box->buttons())
             if (button->text() == QStringLiteral("Close without saving"))
-                button->click();
+                return button->click();
+        box->reject(); // no way out: the close fails below
     });
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(form->Closed());
