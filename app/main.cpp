@@ -1,6 +1,7 @@
 #include "app/AppTitle.h"
 #include "app/EndDeadline.h"
 #include "app/GameForm.h"
+#include "app/ScaleFollower.h"
 #include "app/TerminationSignals.h"
 #include "graphics/FontFaces.h"
 
@@ -54,5 +55,6 @@ int main(int argc, char **argv) {
         QCoreApplication::exit(0);
     });
     form.show();
+    TScaleFollower followScale(form);
     return QApplication::exec();
 }
