@@ -52,6 +52,7 @@ int main(int argc, char **argv) {
     endSignals.Watch([&form, &deadline] {
         deadline.Start();
         form.EndSession();
+        deadline.Saved();
         QCoreApplication::exit(0);
     });
     form.show();
