@@ -339,8 +339,8 @@ void TGameForm::SaveUnsavedScores() {
         scoreFile_.SaveUnsaved();
     } catch (const std::exception &error) {
         saveFailures_.Tell(QStringLiteral("The best scores could not be saved to %1: %2\r\n"
-                                             "The entries not saved before are lost.")
-                                  .arg(kScoreFile, MessageOf(error)));
+                                          "The entries not saved before are lost.")
+                               .arg(kScoreFile, MessageOf(error)));
     }
 }
 

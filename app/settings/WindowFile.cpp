@@ -26,8 +26,7 @@ QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes
 qsizetype LargestWindowResourceSize(QObject *window, const TComponentClasses &classes) {
     const QByteArray stream =
         TComponentWriter(window, classes, TComponentWriter::TValues::Largest).Write();
-    return ResourceHeader(window->metaObject()->className(), stream.size()).size() +
-           stream.size();
+    return ResourceHeader(window->metaObject()->className(), stream.size()).size() + stream.size();
 }
 
 void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes,

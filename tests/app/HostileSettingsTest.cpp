@@ -184,11 +184,11 @@ TEST_F(HostileSettings, WhatTheGameTakesItWritesBackReadable) {
             continue;
         }
         // What a run changes, each toward the longest it can be written.
-        for (const char *path : {"Settings/Shapes with gradient", "Settings/Framed blocks",
-                                 "Settings/Highlight shape path", "Settings/Play sounds",
-                                 "Settings/Speed/1", "Settings/Block size/8",
-                                 "Settings/Shapes color set/Fully random",
-                                 "Settings/Background color set/Navy"})
+        for (const char *path :
+             {"Settings/Shapes with gradient", "Settings/Framed blocks",
+              "Settings/Highlight shape path", "Settings/Play sounds", "Settings/Speed/1",
+              "Settings/Block size/8", "Settings/Shapes color set/Fully random",
+              "Settings/Background color set/Navy"})
             Click(QString::fromLatin1(path));
         QTest::keyClick(form.get(), Qt::Key_F2);
         form->kt->SetGameScore(-2000000000);

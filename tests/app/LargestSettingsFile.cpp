@@ -44,7 +44,7 @@ void InsertBefore(QByteArray &file, QByteArrayView place, const QByteArray &byte
 struct TWritten {
     QByteArray file;
     int components;
-    qsizetype largest;   // LargestWindowResourceSize of the window
+    qsizetype largest;     // LargestWindowResourceSize of the window
     qsizetype itemLargest; // what one added item without caption adds to it
 };
 
