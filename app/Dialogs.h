@@ -35,4 +35,14 @@ class TDialogs {
     }
     // Shows a recorded game until the player ends it.
     virtual void Watch(const TReplay &replay) { (void)replay; }
+    // Why a close could not save, with a way out: true when the player chooses to close without
+    // saving, false to keep the window open.
+    virtual bool AskCloseWithoutSaving(const QString &reason) {
+        ShowMessage(reason);
+        return false;
+    }
+    // What the player has typed so far in the text query open now; empty when none is open.
+    virtual std::optional<QString> OpenQueryText() const { return std::nullopt; }
+    // Closes every box still open, as Cancel does.
+    virtual void CloseAll() {}
 };

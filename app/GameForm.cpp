@@ -24,7 +24,11 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
+
+const QString kProposedName = QStringLiteral("Player");
 
 QString MessageOf(const std::exception &error) {
     if (const auto *own = dynamic_cast<const Exception *>(&error))
@@ -227,6 +231,12 @@ void TGameForm::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
+    if (closing_) {
+        event->ignore(); // asked again from a box of the close under way, which decides
+        return;
+    }
+    const QScopedValueRollback closing(closing_, true);
+    KeepQueriedEntry();
     closeRefused_ = false;
     onClose_(this);
     if (closeRefused_) {
@@ -239,6 +249,12 @@ void TGameForm::closeEvent(QCloseEvent *event) {
 }
 
 // ---- handlers ----
+
+void TGameForm::EndSession() {
+    saveFailures_.SessionEnds();
+    close();
+    dialogs_->CloseAll();
+}
 
 void TGameForm::FormCreate(QObject *) {
     if (created_)
@@ -277,44 +293,57 @@ void TGameForm::FormClose(QObject *) {
     try {
         SaveWindowFile(kSettingsFile, this, classes_);
     } catch (const std::exception &error) {
-        dialogs_->ShowMessage(MessageOf(error));
-        closeRefused_ = true;
+        closeRefused_ = !saveFailures_.CloseWithoutSettings(MessageOf(error));
     }
 }
 
 void TGameForm::ktGameOver(QObject *) {
     if (kt == nullptr)
         return;
-    const QString proposed = QStringLiteral("Player");
     const int score = kt->GameScore();
     scoreFile_.Refresh(); // another copy of the game may have saved better scores meanwhile
     if (!scores_.IsHighScore(score))
         return;
+    queriedScore_ = score;
     std::optional<QString> entered =
-        dialogs_->InputQuery(tr("Game Over!"), tr("Enter your name (7 chars):"), proposed);
-    if (!entered)
-        return;
+        dialogs_->InputQuery(tr("Game Over!"), tr("Enter your name (7 chars):"), kProposedName);
+    if (!std::exchange(queriedScore_, std::nullopt))
+        return; // the window closed meanwhile and kept the entry
+    if (entered && AddEntry(*entered, score))
+        Top10Click(this);
+}
+
+bool TGameForm::AddEntry(const QString &typed, int score) {
     try {
-        scoreFile_.Add(ScoreNameFromEntry(*entered, 7), score,
+        scoreFile_.Add(ScoreNameFromEntry(typed, 7), score,
                        [this](const TGameScores &table, int at) { KeepReplay(table, at); });
+        return true;
     } catch (const std::exception &error) {
-        dialogs_->ShowMessage(
+        saveFailures_.Tell(
             tr("The best scores could not be saved to %1: %2\r\n"
                "Your entry is kept; the game tries again with the next entry and when it "
                "closes.")
                 .arg(kScoreFile, MessageOf(error)));
-        return;
+        return false;
     }
-    Top10Click(this);
+}
+
+// Saved with the other unsaved entries right after the settings, in one attempt.
+void TGameForm::KeepQueriedEntry() {
+    if (!queriedScore_)
+        return;
+    const int score = *std::exchange(queriedScore_, std::nullopt);
+    scoreFile_.Keep(ScoreNameFromEntry(dialogs_->OpenQueryText().value_or(kProposedName), 7),
+                    score);
 }
 
 void TGameForm::SaveUnsavedScores() {
     try {
         scoreFile_.SaveUnsaved();
     } catch (const std::exception &error) {
-        dialogs_->ShowMessage(tr("The best scores could not be saved to %1: %2\r\n"
-                                 "The entries not saved before are lost.")
-                                  .arg(kScoreFile, MessageOf(error)));
+        saveFailures_.Tell(tr("The best scores could not be saved to %1: %2\r\n"
+                              "The entries not saved before are lost.")
+                               .arg(kScoreFile, MessageOf(error)));
     }
 }
 
@@ -339,6 +368,7 @@ void TGameForm::acPauseUpdate(QObject *Sender) {
 }
 
 void TGameForm::Top10Click(QObject *) {
+    scoreFile_.Refresh(); // another copy of the game may have saved its entries meanwhile
     ShowListing();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Action.h"
 #include "app/Dialogs.h"
 #include "app/MenuItem.h"
+#include "app/SaveFailures.h"
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
 #include "replay/ReplayRecorder.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QCloseEvent;
 class QShowEvent;
@@ -131,6 +133,10 @@ class TGameForm : public QMainWindow {
     // True once the window has closed: after FormCreate failed to read the settings file, or
     // after a close that went through.
     bool Closed() const { return closed_; }
+    // The session ends (a logout, Ctrl+C): the window closes at once, saving what it can; what it
+    // cannot save is told on stderr, and open boxes close. A name query still open enters the
+    // score under what was typed so far.
+    void EndSession();
 
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -235,6 +241,10 @@ class TGameForm : public QMainWindow {
     void LoadSettings();
     // Entries whose save after a game failed get one more try; a failure now is told as a loss.
     void SaveUnsavedScores();
+    // Adds the entry and saves the score file; false, once told, when the save failed.
+    bool AddEntry(const QString &typed, int score);
+    // A name query still open as the window closes: its score is kept under the text typed so far.
+    void KeepQueriedEntry();
     void SetSpeed(TMenuItem *item, int ms);
     void SetBlockSize(TMenuItem *item, int size);
     void SetFigColorSet(TMenuItem *item, TFigColorSet set);
@@ -246,6 +256,7 @@ class TGameForm : public QMainWindow {
     void ShowListing();
 
     std::unique_ptr<TDialogs> dialogs_;
+    TSaveFailures saveFailures_{*dialogs_};
     TComponentClasses classes_;
     TEventBindings describedBindings_; // all that the settings file may bind
     TClientArea *client_;
@@ -265,6 +276,8 @@ class TGameForm : public QMainWindow {
     bool creating_ = false;
     bool closed_ = false;
     bool closeRefused_ = false;
+    bool closing_ = false;
+    std::optional<int> queriedScore_; // the score whose name query is open
     bool updatingActions_ = false;
     std::unique_ptr<TPadKeys> padKeys_;
     std::unique_ptr<TPadInput> pads_; // gone before the keys it presses

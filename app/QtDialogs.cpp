@@ -3,10 +3,11 @@
 #include "app/AppTitle.h"
 #include "app/ReplayWatcher.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QGridLayout>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,7 +33,10 @@ std::optional<QString> TQtDialogs::InputQuery(const QString &caption, const QStr
         field->setMaxLength(kMaxQueryLength);
         field->selectAll();
     }
-    if (query.exec() != QDialog::Accepted)
+    query_ = &query;
+    const int answer = query.exec();
+    query_ = nullptr;
+    if (answer != QDialog::Accepted)
         return std::nullopt;
     return query.textValue();
 }
@@ -66,8 +70,8 @@ std::optional<int> TQtDialogs::ShowListing(const QString &text,
     box.setTextFormat(Qt::PlainText);
     auto *list = new QListWidget(&box);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto *item = new QListWidgetItem(
-            QObject::tr("%1. %2").arg(i + 1).arg(entries[i].Mark), list);
+        auto *item =
+            new QListWidgetItem(QObject::tr("%1. %2").arg(i + 1).arg(entries[i].Mark), list);
         if (!entries[i].Watchable)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     }
@@ -108,4 +112,33 @@ std::optional<int> TQtDialogs::ShowListing(const QString &text,
 void TQtDialogs::Watch(const TReplay &replay) {
     TReplayWatcher watcher(replay, Parent());
     watcher.exec();
+}
+
+bool TQtDialogs::AskCloseWithoutSaving(const QString &reason) {
+    QMessageBox box(QMessageBox::Warning, AppTitle(), reason, QMessageBox::Cancel, Parent());
+    box.setTextFormat(Qt::PlainText);
+    // Cancel, the safe answer, is what Enter and Escape give.
+    const QPushButton *closeAnyway =
+        box.addButton(QObject::tr("Close without saving"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == closeAnyway;
+}
+
+std::optional<QString> TQtDialogs::OpenQueryText() const {
+    if (!query_)
+        return std::nullopt;
+    return query_->textValue();
+}
+
+void TQtDialogs::CloseAll() {
+    while (QWidget *modal = QApplication::activeModalWidget()) {
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (QApplication::activeModalWidget() == modal)
+            break; // it would not go
+    }
 }

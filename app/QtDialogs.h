@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 
+#include <QInputDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,9 +20,13 @@ class TQtDialogs : public TDialogs {
     std::optional<int> ShowListing(const QString &text,
                                    const std::vector<TListedReplay> &entries) override;
     void Watch(const TReplay &replay) override;
+    bool AskCloseWithoutSaving(const QString &reason) override;
+    std::optional<QString> OpenQueryText() const override;
+    void CloseAll() override;
 
   private:
     QWidget *Parent() const;
 
     QPointer<QWidget> window_;
+    QPointer<QInputDialog> query_; // the name query while it is open
 };

@@ -1,12 +1,13 @@
 #include "app/AppTitle.h"
+#include "app/EndDeadline.h"
 #include "app/GameForm.h"
+#include "app/ScaleFollower.h"
 #include "app/TerminationSignals.h"
 #include "app/Translations.h"
 #include "app/VerifyCommand.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QIcon>
 #include <QTimer>
 
@@ -26,19 +27,8 @@ bool HasDisplay() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-// A signal closes the window the normal way, so the settings are saved; open boxes are
-// cancelled first, as a name query would otherwise hold the step that asked for it.
-void CloseForSignal(TGameForm &form) {
-    while (QWidget *modal = QApplication::activeModalWidget()) {
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            dialog->reject();
-        else
-            modal->close();
-        if (QApplication::activeModalWidget() == modal)
-            break; // it would not go
-    }
-    form.close();
-}
+// How long a signal gives the program to save and end; a logout waits no longer.
+constexpr std::chrono::milliseconds kEndLimit{800};
 
 } // namespace
 
@@ -55,6 +45,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     TTerminationSignals endSignals;
+    TEndDeadline deadline(kEndLimit); // outlives the window, whose end it bounds
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle());
     // Lets docks match the window to the installed desktop entry, and take its icon.
@@ -65,8 +56,15 @@ int main(int argc, char **argv) {
     TGameForm form;
     if (form.Closed())
         return 1; // the settings file could not be read; it is gone, and the next start is fresh
-    endSignals.Watch([&form] { CloseForSignal(form); });
+    // Every event loop ends, also those of boxes that were open: the session is over.
+    endSignals.Watch([&form, &deadline] {
+        deadline.Start();
+        form.EndSession();
+        deadline.Saved();
+        QCoreApplication::exit(0);
+    });
     form.show();
+    TScaleFollower followScale(form);
     // A replay opened with the program (a file manager passes it) is shown once the window is.
     if (argc == 2 && argv[1][0] != '-') {
         const QString replay = QString::fromLocal8Bit(argv[1]);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -81,6 +82,13 @@ std::optional<QByteArray> ColorToIdent(TColor color) {
         if (n.color == color)
             return QByteArray(n.name.data(), static_cast<qsizetype>(n.name.size()));
     return std::nullopt;
+}
+
+qsizetype LongestColorIdent() {
+    std::size_t longest = 0;
+    for (const NamedColor &n : kNamedColors)
+        longest = std::max(longest, n.name.size());
+    return static_cast<qsizetype>(longest);
 }
 
 std::optional<TColor> IdentToColor(const QByteArray &ident) {

@@ -48,5 +48,7 @@ TColor ShiftColor(TColor color, int percent);
 
 // The identifier of a named colour ("clBlack", "clWindowText"), or nothing for other colours.
 std::optional<QByteArray> ColorToIdent(TColor color);
+// The length of the longest of those identifiers.
+qsizetype LongestColorIdent();
 // The colour an identifier names, or nothing when it names none.
 std::optional<TColor> IdentToColor(const QByteArray &ident);

@@ -45,6 +45,11 @@ int TSharedScoreFile::Add(const QByteArray &name, int score,
     return position;
 }
 
+void TSharedScoreFile::Keep(const QByteArray &name, int score) {
+    table_.Add(name, score);
+    unsaved_.append(TGameScore{name, score});
+}
+
 void TSharedScoreFile::SaveUnsaved() {
     if (!HasUnsaved())
         return;

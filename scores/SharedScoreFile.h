@@ -42,6 +42,9 @@ class TSharedScoreFile {
     // lock, with the table and the entry's position (what is kept beside the file).
     int Add(const QByteArray &name, int score,
             const std::function<void(const TGameScores &, int)> &saved = {});
+    // The entry joins the table as one not yet on disk, without touching the file; SaveUnsaved
+    // saves it.
+    void Keep(const QByteArray &name, int score);
     // True when the table holds an entry that is not yet on disk.
     bool HasUnsaved() const { return !unsaved_.isEmpty(); }
     // When there are entries not yet on disk: Refresh and save under one lock, throwing when the

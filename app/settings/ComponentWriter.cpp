@@ -6,6 +6,10 @@
 #include "app/settings/StreamLimits.h"
 #include "common/Exception.h"
 #include "common/NotifyEvent.h"
+#include "graphics/Color.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -21,6 +25,9 @@ QByteArray TComponentWriter::Write() {
     RequireComponentName(window_->objectName().toUtf8());
     names.insert(window_->objectName().toUtf8());
     CollectComponents(window_, 1, names);
+    for (const QByteArray &name : names)
+        if (name.size() > longestName_.size())
+            longestName_ = name;
     out_.WriteBytes(kStreamSignature);
     WriteObject(window_);
     return out_.Bytes();
@@ -74,15 +81,50 @@ void TComponentWriter::WriteProperty(QObject *object, const TPublishedProperty &
         if (property.kind == TPropertyKind::Unsupported)
             throw Exception(QStringLiteral("Type %1 cannot be stored")
                                 .arg(QString::fromLatin1(property.meta.typeName())));
-        if (!IsStoredNow(object, property))
+        if (values_ == TValues::Now && !IsStoredNow(object, property))
             return;
-        if (std::optional<TStreamValue> value = ValueToWrite(object, property)) {
+        if (std::optional<TStreamValue> value = values_ == TValues::Now
+                                                    ? ValueToWrite(object, property)
+                                                    : LargestValue(object, property)) {
             out_.WriteShortString(path);
             out_.WriteValue(*value);
         }
     } catch (const Exception &e) {
         throw Exception(QStringLiteral("Error writing %1.%2: %3")
                             .arg(objectName_, QString::fromUtf8(path), e.Message()));
+    }
+}
+
+// What a run can change takes its longest form; texts and handlers stay as they are.
+std::optional<TStreamValue>
+TComponentWriter::LargestValue(QObject *object, const TPublishedProperty &property) const {
+    const QMetaEnum enumeration = property.meta.enumerator();
+    switch (property.kind) {
+    case TPropertyKind::Integer:
+        return std::numeric_limits<std::int32_t>::min();
+    case TPropertyKind::Color:
+        return TIdent{QByteArray(std::max<qsizetype>(LongestColorIdent(), 4), 'c')};
+    case TPropertyKind::Boolean:
+        return true;
+    case TPropertyKind::Enumeration: {
+        QByteArray longest;
+        for (int i = 0; i < enumeration.keyCount(); ++i)
+            if (qstrlen(enumeration.key(i)) > static_cast<std::size_t>(longest.size()))
+                longest = enumeration.key(i);
+        return TIdent{longest};
+    }
+    case TPropertyKind::Set: {
+        TSetMembers all;
+        for (int i = 0; i < enumeration.keyCount(); ++i)
+            all.names.append(enumeration.key(i));
+        return all;
+    }
+    case TPropertyKind::Reference:
+        if (longestName_.isEmpty())
+            return std::nullopt;
+        return TIdent{longestName_};
+    default:
+        return ValueToWrite(object, property);
     }
 }
 

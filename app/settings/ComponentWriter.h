@@ -16,8 +16,14 @@
 // Writes a window and its components as a component stream (rules in WindowFile.h).
 class TComponentWriter {
   public:
-    TComponentWriter(QObject *window, const TComponentClasses &classes)
-        : window_(window), classes_(classes) {}
+    // Now: the values as they are. Largest: the stream as large as the window can make it without
+    // changing what it holds (its components, their names, texts and bound handlers): every
+    // integer, colour, Boolean, enumeration, set and reference present, each in its longest form.
+    enum class TValues { Now, Largest };
+
+    TComponentWriter(QObject *window, const TComponentClasses &classes,
+                     TValues values = TValues::Now)
+        : window_(window), classes_(classes), values_(values) {}
 
     // The signature and the window object with everything inside it.
     QByteArray Write();
@@ -30,9 +36,13 @@ class TComponentWriter {
                        int depth);
     std::optional<TStreamValue> ValueToWrite(QObject *object,
                                              const TPublishedProperty &property) const;
+    std::optional<TStreamValue> LargestValue(QObject *object,
+                                             const TPublishedProperty &property) const;
 
     QObject *window_;
     const TComponentClasses &classes_;
+    TValues values_;
+    QByteArray longestName_; // among the window and its components
     QSet<const QObject *> components_;
     TValueWriter out_;
     QString objectName_; // of the object being written, for messages

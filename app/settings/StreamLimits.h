@@ -6,9 +6,10 @@
 // game's own file is about 3.5 KiB with 39 components and texts of a few dozen characters.
 //
 // The writer refuses the nesting, components and texts that the reader would refuse, but not the
-// size: a window read from a file near the bound can come out a little larger (a Latin-1 text
-// becomes UTF-8, a shown window stores Visible), and refusing it would keep the window from
-// closing; that file is then treated as damaged at the next start.
+// size: refusing it would keep the window from closing. The size is bounded where a file is read
+// instead: a file whose window could come out larger (a Latin-1 text becomes UTF-8, properties
+// the file leaves out are written, a shown window stores Visible, marks and numbers change) is
+// refused there, so what the game writes it reads again.
 inline constexpr int kMaxComponentDepth = 32; // levels of components below the window
 inline constexpr int kMaxContainedDepth = 8;  // contained objects within contained objects
 inline constexpr int kMaxComponents = 512;    // components below the window, all levels

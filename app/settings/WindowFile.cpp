@@ -25,6 +25,12 @@ QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes
     return ResourceHeader(window->metaObject()->className(), stream.size()) + stream;
 }
 
+qsizetype LargestWindowResourceSize(QObject *window, const TComponentClasses &classes) {
+    const QByteArray stream =
+        TComponentWriter(window, classes, TComponentWriter::TValues::Largest).Write();
+    return ResourceHeader(window->metaObject()->className(), stream.size()).size() + stream.size();
+}
+
 void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentClasses &classes,
                         const TEventBindings *bindings) {
     TComponentReader(bytes, SkipResourceHeader(bytes), window, classes, bindings).Read();
@@ -52,4 +58,7 @@ void LoadWindowFile(const QString &fileName, QObject *window, const TComponentCl
     if (bytes.size() > kMaxFileSize)
         throw Exception(QStringLiteral("Stream read error"));
     ReadWindowResource(bytes, window, classes, bindings);
+    // A larger file would be refused at the next start, and the settings of this run lost.
+    if (LargestWindowResourceSize(window, classes) > kMaxFileSize)
+        throw Exception(QStringLiteral("Stream read error"));
 }

@@ -64,7 +64,10 @@
 //
 // Sizes (StreamLimits.h). The reader refuses more than kMaxComponents components, a text of more
 // than kMaxTextLength and a property of an object given twice; LoadWindowFile refuses a file of
-// more than kMaxFileSize bytes. The writer refuses those components and texts, not the size.
+// more than kMaxFileSize bytes, and one whose window could be written back larger than that (as
+// large as LargestWindowResourceSize says, which nothing done while the program runs can pass),
+// so every file that was read is written back readable. The writer refuses those components and
+// texts, not the size.
 
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
@@ -77,6 +80,10 @@
 // The whole file in memory: header and stream. Throws when a property cannot be stored or there
 // are more components or longer texts than the reader takes.
 QByteArray WriteWindowResource(QObject *window, const TComponentClasses &classes);
+
+// The most that WriteWindowResource can give for `window` for as long as it holds the same
+// components, names, texts and bound handlers, whatever the values of its other properties.
+qsizetype LargestWindowResourceSize(QObject *window, const TComponentClasses &classes);
 
 // Reads a whole file's bytes into `window`: sets its name and properties, creates its components.
 // Throws "Invalid stream format" for a foreign header or signature; an unknown class or property,
@@ -92,6 +99,6 @@ void SaveWindowFile(const QString &fileName, QObject *window, const TComponentCl
 
 // Throws "Cannot open file \"%s\". %s" for a file it cannot open or that is not a regular file
 // (never waiting on a pipe or device), "Stream read error" for one of more than kMaxFileSize
-// bytes, otherwise as ReadWindowResource.
+// bytes or whose window could be written back larger, otherwise as ReadWindowResource.
 void LoadWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes,
                     const TEventBindings *bindings = nullptr);

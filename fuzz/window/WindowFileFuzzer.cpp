@@ -1,7 +1,7 @@
 // Any bytes as the window's settings file, read by a window as it opens. It either ends the
-// program (the file deleted) or opens; a window that opened writes a file that opens again the
-// same way and, once settled, writes the same bytes. Near the size bound what it writes may come
-// out larger than the bound (Latin-1 texts become UTF-8): such a file is refused, as it should be.
+// program (the file deleted) or opens; a window that opened writes a file within the size bound
+// (no larger than the most it could write, which the reader bounds), that file opens again the
+// same way and, once settled, writes the same bytes.
 #include "app/Dialogs.h"
 #include "app/GameForm.h"
 #include "app/GameFormClasses.h"
@@ -96,12 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         try {
             written = WriteWindowResource(&form, classes);
+            Require(written.size() <= LargestWindowResourceSize(&form, classes));
         } catch (const Exception &) {
             Require(false); // a window that opened could not be written
         }
     }
-    if (written.size() > kMaxFileSize)
-        return 0;
+    Require(written.size() <= kMaxFileSize);
     try {
         // An emptied text reads back as the description's text: the first rewrite may differ.
         QByteArray settled = Reopen(Reopen(written, classes), classes);

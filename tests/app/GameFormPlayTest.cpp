@@ -242,6 +242,12 @@ TEST_F(WindowPlay, TheListingAndAboutComeWithTheirKeys) {
     EXPECT_EQ(log->messages, (QStringList{QStringLiteral("Top10 players:\r\n"), AboutText()}));
 }
 
+TEST_F(WindowPlay, TheListingShowsWhatAnotherCopySavedMeanwhile) {
+    WriteFile(kScores, "Alice\t80\r\n"); // another copy's game over, after this one started
+    QTest::keyClick(form.get(), Qt::Key_F12);
+    EXPECT_EQ(log->messages, QStringList{kListingOfAlice});
+}
+
 TEST_F(WindowPlay, ScoresFromTheFileAreListedAndAnUnreadableOneGivesAnEmptyTable) {
     WriteFile(kScores, "Carol\t300\r\nDave\t20\r\n");
     Restart();

@@ -11,6 +11,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,13 +23,14 @@ QByteArray Handler(QByteArrayView path, const char *handler) {
     return Entry(path, TIdent{handler});
 }
 
-// A text of `length` characters as tag 12, past what the writer would write.
-QByteArray LongText(QByteArrayView path, qsizetype length) {
+// A text of `length` characters as tag 12, past what the writer would write; of `c`, which may
+// be a Latin-1 character that the writer writes as two bytes of UTF-8.
+QByteArray LongText(QByteArrayView path, qsizetype length, char c = 'x') {
     TValueWriter out;
     out.WriteShortString(path);
     out.WriteByte(static_cast<std::uint8_t>(TValueTag::LString));
     out.WriteInt32(static_cast<std::int32_t>(length));
-    out.WriteBytes(QByteArray(length, 'x'));
+    out.WriteBytes(QByteArray(length, c));
     return out.Bytes();
 }
 
@@ -82,7 +84,6 @@ class HostileSettings : public WindowTest {
 };
 
 TEST_F(HostileSettings, AreDeletedAndTheProgramEnds) {
-    const QByteArray largest = LargestSettingsFile();
     int components = 0;
     const QByteArray good = FirstStartFile(&components);
     const QByteArray update = Handler("OnUpdate", "acPauseUpdate"); // acPause's comes first
@@ -117,7 +118,8 @@ TEST_F(HostileSettings, AreDeletedAndTheProgramEnds) {
                   LongText("txtScore", kMaxTextLength + 1))},
         {"one component over the bound",
          WithPlainItems(good, kMaxComponents - components + 1)},
-        {"one byte over the bound", largest + '\0'},
+        {"a window one byte over the bound when written back", LargestSettingsFile(1)},
+        {"a file one byte over the bound", good + QByteArray(kMaxFileSize + 1 - good.size(), 0)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,13 +129,13 @@ TEST_F(HostileSettings, AreDeletedAndTheProgramEnds) {
 
 TEST_F(HostileSettings, TheLargestFileWithinTheBoundsOpensAndIsWrittenBackReadable) {
     const QByteArray largest = LargestSettingsFile();
-    ASSERT_EQ(largest.size(), kMaxFileSize);
+    ASSERT_LE(largest.size(), kMaxFileSize);
     WriteFile(kRes, largest);
     form = Open();
     ASSERT_FALSE(form->Closed());
     EXPECT_EQ(ComponentsOf(*form), kMaxComponents);
     EXPECT_EQ(form->kt->BlockSize(), 32);
-    EXPECT_EQ(form->kt->txtScore().size(), kMaxTextLength);
+    EXPECT_GT(form->kt->txtScore().size(), 2000) << "the room left goes to the texts";
     const QList<TMenuItem *> speeds = form->Speed1->Items();
     EXPECT_EQ(std::count_if(speeds.begin(), speeds.end(), [](TMenuItem *i) { return i->Checked(); }),
               1)
@@ -142,6 +144,61 @@ TEST_F(HostileSettings, TheLargestFileWithinTheBoundsOpensAndIsWrittenBackReadab
     Restart(); // the marks cleared on reading are not written back
     EXPECT_FALSE(form->Closed());
     EXPECT_EQ(ComponentsOf(*form), kMaxComponents);
+}
+
+// A file the game takes is one it writes back readable, whatever the player changes meanwhile:
+// one that would come out over the bound is refused at once, not after a run whose settings the
+// next start would then throw away.
+TEST_F(HostileSettings, WhatTheGameTakesItWritesBackReadable) {
+    QByteArray latin = FirstStartFile();
+    const struct {
+        const char *path;
+        QString text;
+    } texts[] = {{"txtScore", QStringLiteral("Score")},
+                 {"txtStart", QStringLiteral("Press \"F2\" key to start")},
+                 {"txtPaused", QStringLiteral("Paused")},
+                 {"txtOver", QStringLiteral("Game Over!")},
+                 {"txtNext", QStringLiteral("Next shape:")},
+                 {"sndBlock", QStringLiteral("sndBlock.mp3")},
+                 {"sndLine", QStringLiteral("sndLine.mp3")},
+                 {"sndGameOver", QStringLiteral("sndOver.mp3")}};
+    for (const auto &t : texts)
+        latin = Replaced(latin, Entry(t.path, t.text), LongText(t.path, kMaxTextLength, '\xE9'));
+    ASSERT_LT(latin.size(), kMaxFileSize);
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool mustBeTaken; // else it may be refused at once
+    } cases[] = {
+        {"Latin-1 texts that come out twice as long", latin, false},
+        {"the largest file the bounds let through", LargestSettingsFile(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        log->messages.clear();
+        WriteFile(kRes, c.bytes);
+        form = Open();
+        if (form->Closed()) {
+            EXPECT_FALSE(c.mustBeTaken);
+            EXPECT_EQ(log->messages, QStringList{QStringLiteral("Error. Please restart...")});
+            continue;
+        }
+        // What a run changes, each toward the longest it can be written.
+        for (const char *path :
+             {"Settings/Shapes with gradient", "Settings/Framed blocks",
+              "Settings/Highlight shape path", "Settings/Play sounds", "Settings/Speed/1",
+              "Settings/Block size/8", "Settings/Shapes color set/Fully random",
+              "Settings/Background color set/Navy"})
+            Click(QString::fromLatin1(path));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        form->kt->SetGameScore(-2000000000);
+        form->kt->SetLinesDown(-2000000000);
+        ASSERT_TRUE(form->close());
+        EXPECT_LE(ReadFile(kRes).size(), kMaxFileSize);
+        form = Open();
+        EXPECT_FALSE(form->Closed()) << "the file the game wrote is read again";
+        EXPECT_EQ(form->kt->BlockSize(), 8);
+    }
 }
 
 // An update handler that opens a box runs an event loop, which becomes idle in its turn.

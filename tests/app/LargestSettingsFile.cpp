@@ -2,6 +2,7 @@
 
 #include "app/GameForm.h"
 #include "app/GameFormClasses.h"
+#include "app/MenuItem.h"
 #include "app/settings/StreamLimits.h"
 #include "app/settings/ValueWriter.h"
 #include "app/settings/WindowFile.h"
@@ -43,17 +44,19 @@ void InsertBefore(QByteArray &file, QByteArrayView place, const QByteArray &byte
 struct TWritten {
     QByteArray file;
     int components;
+    qsizetype largest;     // LargestWindowResourceSize of the window
+    qsizetype itemLargest; // what one added item without caption adds to it
 };
 
-// The window as the game writes it with the largest control and longest texts, `caption` as the
-// window's caption.
-TWritten LargestDescribedWindow(const QString &caption) {
+// The window as the game writes it with the largest control, its texts `textLength` long, and
+// `caption` as the window's caption.
+TWritten LargestDescribedWindow(const QString &caption, qsizetype textLength) {
     TGameForm form;
     TDravexBrikon *kt = form.kt;
     kt->SetWidth(kLargest.width);
     kt->SetHeight(kLargest.height);
     kt->SetBlockSize(kLargest.blockSize);
-    const QString longest(kMaxTextLength, 'W');
+    const QString longest(textLength, 'W');
     for (const char *text : {"txtScore", "txtStart", "txtPaused", "txtOver", "txtNext",
                              "sndBlock", "sndLine", "sndGameOver"})
         kt->setProperty(text, longest);
@@ -67,7 +70,12 @@ TWritten LargestDescribedWindow(const QString &caption) {
     int components = 0;
     for (QObject *child : form.findChildren<QObject *>())
         components += classes.Contains(child->metaObject()->className()) ? 1 : 0;
-    return {file, components};
+    const qsizetype largest = LargestWindowResourceSize(&form, classes);
+    auto *item = new TMenuItem(form.Speed1); // as an added item reads back, caption aside
+    item->SetAutoCheck(true);
+    item->SetRadioItem(true);
+    const qsizetype itemLargest = LargestWindowResourceSize(&form, classes) - largest;
+    return {file, components, largest, itemLargest};
 }
 
 // Where the added items go: before the first item of the Speed submenu.
@@ -92,19 +100,31 @@ QByteArray Entry(QByteArrayView path, const TStreamValue &value) {
     return out.Bytes();
 }
 
-QByteArray LargestSettingsFile() {
-    // A caption of over 255 characters keeps its tag and the size of its length at any length:
-    // the first pass finds what is left, the second spends it on the window's caption.
+QByteArray LargestSettingsFile(int over) {
+    // What bounds the file is the most its window can take when written back (the reader refuses
+    // more than kMaxFileSize of that): each number, mark and reference at its longest, texts as
+    // they are, one byte a character here. The components come first; the room they leave goes to
+    // the control's texts, the rest to the window's caption. Texts of over 255 characters keep
+    // their tag and the size of their length at any length: the first pass measures, the second
+    // spends what is left.
+    constexpr int kTexts = 8;
     const int base = 256;
-    const TWritten first = LargestDescribedWindow(QString(base, 'C'));
+    const TWritten first = LargestDescribedWindow(QString(base, 'C'), base);
     const int added = kMaxComponents - first.components;
-    const qsizetype room = kMaxFileSize - first.file.size() - added * Item(true, 0).size();
-    const int caption = static_cast<int>(std::clamp<qsizetype>(room / added - 10, 0, 255));
-    const qsizetype left = kMaxFileSize - Filled(first, caption).size();
-    QByteArray file = Filled(LargestDescribedWindow(QString(base + left, 'C')), caption);
-    if (file.size() != kMaxFileSize)
-        throw Exception(QStringLiteral("The largest file came out at %1 bytes").arg(file.size()));
-    return file;
+    const auto largestWith = [&](const TWritten &window) {
+        return window.largest + added * window.itemLargest;
+    };
+    const qsizetype left = kMaxFileSize - largestWith(first);
+    if (left < 0)
+        throw Exception(QStringLiteral("The components alone come to %1 bytes written back")
+                            .arg(largestWith(first)));
+    const qsizetype text = std::min<qsizetype>(base + left / kTexts, kMaxTextLength);
+    const qsizetype caption = base + left - kTexts * (text - base) + over;
+    const TWritten last = LargestDescribedWindow(QString(caption, 'C'), text);
+    if (largestWith(last) != kMaxFileSize + over)
+        throw Exception(QStringLiteral("The largest file came out at %1 bytes written back")
+                            .arg(largestWith(last)));
+    return Filled(last, 0);
 }
 
 QByteArray WithPlainItems(const QByteArray &file, int count) {

@@ -11,6 +11,12 @@
 std::optional<QString> TFakeDialogs::InputQuery(const QString &caption, const QString &prompt,
                                                 const QString &proposed) {
     log_->queries.append(caption + '|' + prompt + '|' + proposed);
+    if (log_->whileQueryOpen) {
+        queryOpen_ = true;
+        log_->whileQueryOpen();
+        queryOpen_ = false;
+        return std::nullopt;
+    }
     if (log_->answers.empty())
         return std::nullopt;
     const bool cancelled = !log_->answers.front().has_value();
@@ -19,6 +25,21 @@ std::optional<QString> TFakeDialogs::InputQuery(const QString &caption, const QS
     if (cancelled)
         return std::nullopt;
     return text;
+}
+
+bool TFakeDialogs::AskCloseWithoutSaving(const QString &reason) {
+    log_->messages.append(reason);
+    if (log_->closeChoices.empty())
+        return false;
+    const bool close = log_->closeChoices.front();
+    log_->closeChoices.pop_front();
+    return close;
+}
+
+std::optional<QString> TFakeDialogs::OpenQueryText() const {
+    if (!queryOpen_)
+        return std::nullopt;
+    return log_->typing;
 }
 
 void WindowTest::SetUp() {

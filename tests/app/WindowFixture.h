@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,13 @@ struct TDialogLog {
     std::vector<std::vector<TListedReplay>> listings; // the marks shown beside each listing
     std::optional<int> watchChoice;                   // the entry picked to watch, if any
     std::vector<TReplay> watched;
+    // Runs while a name query is open, with `typing` as the text typed so far; the query is then
+    // cancelled, as a closing window cancels it.
+    std::function<void()> whileQueryOpen;
+    QString typing;
+    // The answers to a failed save at a close, also logged as messages: true closes without
+    // saving; none left keeps the window open.
+    std::deque<bool> closeChoices;
 };
 
 class TFakeDialogs : public TDialogs {
@@ -47,9 +55,12 @@ class TFakeDialogs : public TDialogs {
         return log_->watchChoice;
     }
     void Watch(const TReplay &replay) override { log_->watched.push_back(replay); }
+    bool AskCloseWithoutSaving(const QString &reason) override;
+    std::optional<QString> OpenQueryText() const override;
 
   private:
     std::shared_ptr<TDialogLog> log_;
+    bool queryOpen_ = false;
 };
 
 class WindowTest : public ::testing::Test {

@@ -7,7 +7,8 @@
 #   - F2 starts a game (the board changes and goes on changing), Space pauses it (it stops);
 #   - F10 ends the program with status 0, and the settings file is written;
 #   - at an output scale of 2 the board is drawn at the screen's pixels: its picture is not the
-#     1x picture enlarged.
+#     1x picture enlarged;
+#   - the same when the scale changes from 1 to 2 while the game runs, at once.
 # DRAVEX_KEEP_PICTURES=FOLDER keeps the pictures of a failed run there.
 set -euo pipefail
 program=$(realpath -- "$1") pictures=$(realpath -- "$2") app_id="$3"
@@ -214,9 +215,29 @@ case "$status" in
 esac
 ends_with_zero "scale 2"
 
+# ---- the scale changing while the game runs
+# Started at scale 1 and idle, then the output goes to scale 2: at once, with nothing done to the
+# game, the board comes out as the one started at scale 2 shows it (idle2), not as the 1x picture
+# enlarged by the compositor, which differs from it almost everywhere. Only the texts may differ:
+# their glyphs are hinted as the fonts were first met at scale 1.
+swaymsg output HEADLESS-1 scale 1 >/dev/null || die "sway did not take the output scale 1"
+start_game "$tmp/live"
+map_window "live change"
+settle "$pics/live1.png" 0.3 30 || die "the idle picture before the change did not settle"
+swaymsg output HEADLESS-1 scale 2 >/dev/null || die "sway did not take the output scale 2"
+sharp_now() {
+    map_window "live change" && shot "$pics/live2.png" || return 1
+    local count
+    count=$("$pictures" differ "$pics/idle2.png" "$pics/live2.png") || [ "$count" = 0 ] || return 1
+    ((count * 10 < board_width * board_height * 4))
+}
+until_ok 10 sharp_now ||
+    fail "SHARP AFTER A LIVE SCALE CHANGE: 10 s after the change the board is not drawn at scale 2"
+ends_with_zero "live change"
+
 if [ "$failures" -ne 0 ]; then
     [ -z "${DRAVEX_KEEP_PICTURES:-}" ] || cp -r "$pics" "$DRAVEX_KEEP_PICTURES"
     echo "$failures check(s) failed" >&2
     exit 1
 fi
-echo "the game ran on Wayland: mapped, started, paused, ended and sharp at scale 2"
+echo "the game ran on Wayland: mapped, started, paused, ended, sharp at scale 2 and after a live change to it"

@@ -1,0 +1,34 @@
+#include "app/SaveFailures.h"
+
+#include <cstdio>
+
+namespace {
+
+void WriteLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    std::fprintf(stderr, "DravexBrikon3: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+bool TSaveFailures::CloseWithoutSettings(const QString &reason) {
+    if (sessionEnding_) {
+        WriteLine(QStringLiteral("the settings were not saved: %1").arg(reason));
+        return true;
+    }
+    const bool chosen = dialogs_.AskCloseWithoutSaving(
+        reason + QStringLiteral("\r\n\r\nThe settings cannot be saved there. Close without "
+                                "saving them, or Cancel to keep the game open and close it "
+                                "again once the folder takes the file."));
+    if (!chosen && sessionEnding_)
+        WriteLine(QStringLiteral("the settings were not saved: %1").arg(reason));
+    return chosen || sessionEnding_;
+}
+
+void TSaveFailures::Tell(const QString &text) {
+    if (sessionEnding_)
+        WriteLine(text);
+    else
+        dialogs_.ShowMessage(text);
+}
