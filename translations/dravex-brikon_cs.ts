@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter nebo dvojklik přehraje záznam položky</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Přehrát</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>Tmavě &amp;modrá</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>neověřeno: chybí záznam</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>neověřeno: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>ověřeno</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - záznam</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pozastaveno</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>zde končí: záznam obsahuje tah, který hra nepřijme</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>skončeno</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Mezerník pozastaví, 1 2 4 8 nastaví rychlost, Esc ukončí</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter oder ein Doppelklick spielt die Aufzeichnung des Eintrags ab</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>&amp;Marineblau</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>unbestätigt: keine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>unbestätigt: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>bestätigt</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>endet hier: die Aufzeichnung enthält einen Zug, den das Spiel nicht annimmt</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Leertaste hält an, 1 2 4 8 wählen das Tempo, Esc beendet</translation>
     </message>
 </context>
 </TS>

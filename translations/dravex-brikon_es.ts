@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Intro o un doble clic reproduce la repetición de la entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ver</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>&amp;Azul marino</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>sin verificar: no hay repetición</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>sin verificar: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificada</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - repetición</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>termina aquí: la repetición contiene un movimiento que el juego no acepta</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Espacio pausa, 1 2 4 8 cambian la velocidad, Esc termina</translation>
     </message>
 </context>
 </TS>

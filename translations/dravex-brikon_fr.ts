@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Entrée ou un double-clic lance le replay de l’entrée</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Regarder</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>Bleu &amp;marine</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>non vérifié&#xa0;: pas de replay</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>non vérifié&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - replay</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pause</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>s’arrête ici&#xa0;: le replay contient un coup que le jeu refuse</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Espace&#xa0;: pause, 1 2 4 8&#xa0;: vitesse, Échap&#xa0;: quitter</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Invio o un doppio clic riproduce il replay della voce</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>Blu &amp;marino</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>non verificato: nessun replay</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>non verificato: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificato</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - replay</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>in pausa</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>finisce qui: il replay contiene una mossa che il gioco non accetta</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>finito</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Spazio mette in pausa, 1 2 4 8 cambiano la velocità, Esc chiude</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter キーかダブルクリックで、その記録のリプレイを再生します</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>再生(&amp;W)</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -222,6 +237,47 @@ The entries not saved before are lost.</source>
     <message>
         <source>&amp;Navy</source>
         <translation>紺(&amp;N)</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>未検証: リプレイなし</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>未検証: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>検証済み</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - リプレイ</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>一時停止中</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1倍速</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>ここで終了: ゲームが受け付けない操作がリプレイに含まれています</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1、%2点 - %3
+スペースで一時停止、1 2 4 8 で速さ変更、Esc で終了</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter of een dubbelklik speelt de opname van de regel af</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Bekijken</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>&amp;Marineblauw</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>niet geverifieerd: geen opname</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>niet geverifieerd: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>geverifieerd</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - opname</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>gepauzeerd</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>stopt hier: de opname bevat een zet die het spel niet aanneemt</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>afgelopen</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Spatie pauzeert, 1 2 4 8 kiezen de snelheid, Esc stopt</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter lub dwuklik odtwarza powtórkę wpisu</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Zobacz</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>&amp;Granatowy</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>niezweryfikowany: brak powtórki</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>niezweryfikowany: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>zweryfikowany</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - powtórka</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>wstrzymano</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>tu się kończy: powtórka zawiera ruch, którego gra nie przyjmuje</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>zakończono</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Spacja wstrzymuje, 1 2 4 8 zmieniają prędkość, Esc kończy</translation>
     </message>
 </context>
 </TS>

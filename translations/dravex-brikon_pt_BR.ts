@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter ou um clique duplo mostra o replay da entrada</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Assistir</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>Azul-&amp;marinho</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>não verificado: sem replay</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>não verificado: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verificado</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - replay</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausado</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>termina aqui: o replay contém um movimento que o jogo não aceita</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>terminado</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Espaço pausa, 1 2 4 8 mudam a velocidade, Esc encerra</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter или двойной щелчок — просмотр записи игры</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Смотреть</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -222,6 +237,47 @@ The entries not saved before are lost.</source>
     <message>
         <source>&amp;Navy</source>
         <translation>Тёмно-&amp;синий</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>не проверено: нет записи</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>не проверено: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>проверено</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - запись игры</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>здесь конец: в записи есть ход, который игра не принимает</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>окончено</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Пробел — пауза, 1 2 4 8 — скорость, Esc — выход</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter eller ett dubbelklick spelar upp postens repris</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Titta</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>&amp;Marinblå</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>ej verifierad: ingen repris</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>ej verifierad: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>verifierad</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - repris</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>pausad</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>slutar här: reprisen innehåller ett drag som spelet inte godtar</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>slut</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Blanksteg pausar, 1 2 4 8 väljer hastighet, Esc avslutar</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter veya çift tıklama kaydın tekrarını oynatır</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;İzle</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     <message>
         <source>&amp;Navy</source>
         <translation>&amp;Lacivert</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>doğrulanmadı: tekrar yok</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>doğrulanmadı: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>doğrulandı</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - tekrar</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>duraklatıldı</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>burada bitiyor: tekrarda oyunun kabul etmediği bir hamle var</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>bitti</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Boşluk duraklatır, 1 2 4 8 hızı seçer, Esc bitirir</translation>
     </message>
 </context>
 </TS>

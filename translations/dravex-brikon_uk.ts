@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>Enter або подвійне клацання — перегляд запису гри</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Переглянути</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -225,6 +240,47 @@ The entries not saved before are lost.</source>
     <message>
         <source>&amp;Navy</source>
         <translation>Темно-&amp;синій</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>не перевірено: немає запису</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>не перевірено: %1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>перевірено</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - запис гри</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>пауза</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1x</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>тут кінець: у записі є хід, якого гра не приймає</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>завершено</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1, %2 - %3
+Пробіл — пауза, 1 2 4 8 — швидкість, Esc — вихід</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <translation>按 Enter 键或双击即可观看该条目的回放</translation>
+    </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>观看(&amp;W)</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -221,6 +236,47 @@ The entries not saved before are lost.</source>
     <message>
         <source>&amp;Navy</source>
         <translation>藏青色(&amp;N)</translation>
+    </message>
+    <message>
+        <source>unverified: no replay</source>
+        <translation>未验证：没有回放</translation>
+    </message>
+    <message>
+        <source>unverified: %1</source>
+        <translation>未验证：%1</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>已验证</translation>
+    </message>
+</context>
+<context>
+    <name>TReplayWatcher</name>
+    <message>
+        <source>%1 - replay</source>
+        <translation>%1 - 回放</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>%1x</source>
+        <translation>%1倍速</translation>
+    </message>
+    <message>
+        <source>ends here: the replay holds a move the game would not take</source>
+        <translation>到此结束：回放中有游戏不接受的操作</translation>
+    </message>
+    <message>
+        <source>ended</source>
+        <translation>已结束</translation>
+    </message>
+    <message>
+        <source>%1, %2 - %3
+Space pauses, 1 2 4 8 set the speed, Esc ends</source>
+        <translation>%1，%2 分 - %3
+空格键暂停，1 2 4 8 调节速度，Esc 结束</translation>
     </message>
 </context>
 </TS>
