@@ -1,5 +1,7 @@
 #include "app/SaveFailures.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -18,9 +20,11 @@ bool TSaveFailures::CloseWithoutSettings(const QString &reason) {
         return true;
     }
     const bool chosen = dialogs_.AskCloseWithoutSaving(
-        reason + QStringLiteral("\r\n\r\nThe settings cannot be saved there. Close without "
-                                "saving them, or Cancel to keep the game open and close it "
-                                "again once the folder takes the file."));
+        reason + QStringLiteral("\r\n\r\n") +
+        QCoreApplication::translate("SaveFailures",
+                                    "The settings cannot be saved there. Close without saving "
+                                    "them, or Cancel to keep the game open and close it again "
+                                    "once the folder takes the file."));
     if (!chosen && sessionEnding_)
         WriteLine(QStringLiteral("the settings were not saved: %1").arg(reason));
     return chosen || sessionEnding_;

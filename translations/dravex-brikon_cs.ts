@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Přehrát</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Zavřít bez uložení</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Nastavení tam nelze uložit. Zavřete hru bez uložení nastavení, nebo zvolte Zrušit, hra zůstane otevřená a zavřete ji znovu, až složka soubor přijme.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Ansehen</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Ohne Speichern schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Die Einstellungen können dort nicht gespeichert werden. Schließen Sie ohne zu speichern, oder wählen Sie Abbrechen, um das Spiel offen zu lassen, und schließen Sie es erneut, sobald der Ordner die Datei annimmt.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

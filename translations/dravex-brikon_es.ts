@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Ver</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Cerrar sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>La configuración no se puede guardar ahí. Cierra sin guardarla, o pulsa Cancelar para dejar el juego abierto y ciérralo de nuevo cuando la carpeta acepte el archivo.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Regarder</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Fermer sans enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Les réglages ne peuvent pas y être enregistrés. Fermez sans les enregistrer, ou choisissez Annuler pour garder le jeu ouvert et fermez-le à nouveau quand le dossier acceptera le fichier.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

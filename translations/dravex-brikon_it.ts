@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Guarda</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Chiudi senza salvare</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Le impostazioni non possono essere salvate lì. Chiudi senza salvarle, oppure scegli Annulla per lasciare aperto il gioco e chiudilo di nuovo quando la cartella accetterà il file.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

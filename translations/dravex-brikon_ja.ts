@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>再生(&amp;W)</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>保存せずに閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>設定をそこに保存できません。保存せずに閉じるか、キャンセルを選んでゲームを開いたままにし、フォルダーにファイルを書き込めるようになってからもう一度閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Bekijken</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Sluiten zonder opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>De instellingen kunnen daar niet worden opgeslagen. Sluit zonder ze op te slaan, of kies Annuleren om het spel open te houden en sluit het opnieuw zodra de map het bestand aanneemt.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

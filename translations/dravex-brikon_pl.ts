@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Zobacz</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Zamknij bez zapisywania</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Nie można tam zapisać ustawień. Zamknij bez ich zapisywania albo wybierz Anuluj, aby gra pozostała otwarta, i zamknij ją ponownie, gdy folder przyjmie plik.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

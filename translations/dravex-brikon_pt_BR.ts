@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Assistir</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Fechar sem salvar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>As configurações não podem ser salvas ali. Feche sem salvá-las, ou escolha Cancelar para manter o jogo aberto e feche-o de novo quando a pasta aceitar o arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Смотреть</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Закрыть без сохранения</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Настройки нельзя сохранить в этой папке. Закройте игру без сохранения или нажмите «Отмена», чтобы оставить игру открытой, и закройте её снова, когда папка позволит записать файл.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Titta</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Stäng utan att spara</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Inställningarna kan inte sparas där. Stäng utan att spara dem, eller välj Cancel för att låta spelet vara öppet och stäng det igen när mappen tar emot filen.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;İzle</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Kaydetmeden kapat</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Ayarlar oraya kaydedilemiyor. Kaydetmeden kapatın ya da oyunu açık tutmak için İptal'i seçin ve klasör dosyayı kabul ettiğinde yeniden kapatın.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>&amp;Переглянути</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Закрити без збереження</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>Налаштування не можна зберегти в цій теці. Закрийте гру без збереження або натисніть «Скасувати», щоб гра лишилася відкритою, і закрийте її знову, коли тека дозволить записати файл.</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>

@@ -38,6 +38,17 @@
         <source>&amp;Watch</source>
         <translation>观看(&amp;W)</translation>
     </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>不保存并关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
+        <translation>无法在该处保存设置。可以不保存直接关闭，或选择“取消”让游戏保持打开，待文件夹可以写入文件后再关闭。</translation>
+    </message>
 </context>
 <context>
     <name>TDravexBrikon</name>
