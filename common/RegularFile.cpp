@@ -1,5 +1,7 @@
 #include "common/RegularFile.h"
 
+#include <QFileInfo>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,4 +35,9 @@ TRegularFile::TRegularFile(const QString &fileName) : file_(fileName) {
     }
     size_ = info.st_size;
     status_ = TStatus::Open;
+}
+
+bool MayReplace(const QString &fileName) {
+    const QFileInfo info(fileName);
+    return !info.exists() || info.isFile();
 }

@@ -28,3 +28,8 @@ class TRegularFile {
     QString error_;
     qint64 size_ = 0;
 };
+
+// True when a save may put its file under the name: nothing stands there, or a regular file
+// (after links). A save renames its file over what the name leads to, and a pipe, a device or a
+// directory there is not the game's to replace.
+bool MayReplace(const QString &fileName);

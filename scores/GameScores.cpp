@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -97,8 +96,7 @@ void TGameScores::LoadFromFile(const QString &fileName) {
 void TGameScores::SaveToFile(const QString &fileName) const {
     // The save renames its file over whatever the name leads to; only a score file may go so.
     // A pipe or a device there (say, a link to /dev/null) is not ours to replace.
-    const QFileInfo existing(fileName);
-    if (existing.exists() && !existing.isFile())
+    if (!MayReplace(fileName))
         throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
                             .arg(fileName, QStringLiteral("Not a regular file")));
     QSaveFile file(fileName);

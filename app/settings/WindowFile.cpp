@@ -38,6 +38,10 @@ void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentC
 
 void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes) {
     QByteArray bytes = WriteWindowResource(window, classes);
+    // As for the score file: a pipe or a device under the name is not ours to replace.
+    if (!MayReplace(fileName))
+        throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                            .arg(FullPath(fileName), QStringLiteral("Not a regular file")));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")

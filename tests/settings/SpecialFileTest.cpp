@@ -6,6 +6,7 @@
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,26 @@ TEST_P(SettingsSpecialFile, CannotBeOpenedAndIsRefusedAtOnce) {
     }));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)))
         << error.toStdString();
+}
+
+// A save at closing leaves it standing and says why, so the window can offer its way out.
+TEST_P(SettingsSpecialFile, IsNotReplacedByASave) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DravexBrikon.res"));
+    if (!special::Make(GetParam().kind, path))
+        GTEST_SKIP() << GetParam().what << " cannot be made here";
+    TSampleWindow window;
+    QString error;
+    EXPECT_TRUE(special::ReturnsWithoutWaiting(path, [&] {
+        try {
+            SaveWindowFile(path, &window, SampleClasses());
+        } catch (const Exception &e) {
+            error = e.Message();
+        }
+    }));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(path)))
+        << error.toStdString();
+    EXPECT_FALSE(QFileInfo(path).isFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, SettingsSpecialFile, testing::ValuesIn(special::Cases()),
