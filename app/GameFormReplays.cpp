@@ -35,10 +35,12 @@ void TGameForm::ShowListing() {
             continue;
         }
         const TReplayVerdict verdict = VerifyReplay(*read.Replay);
-        const bool matches = read.Replay->Name == entry.Name && verdict.Verified() &&
-                             verdict.Reached == entry.Score;
-        marks.push_back({matches ? tr("verified") : tr("unverified: %1").arg(verdict.Error),
-                         true});
+        const bool ours = read.Replay->Name == entry.Name && verdict.Reached == entry.Score;
+        // A replay that proves its own score may still be another entry's (an edited table).
+        const QString why = !verdict.Verified() ? verdict.Error
+                            : ours              ? QString()
+                                                : tr("it is the replay of another entry");
+        marks.push_back({why.isEmpty() ? tr("verified") : tr("unverified: %1").arg(why), true});
         replays.push_back(std::move(read.Replay));
     }
     const std::optional<int> chosen = dialogs_->ShowListing(ListingText(scores_), marks);

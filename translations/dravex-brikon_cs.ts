@@ -260,6 +260,10 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
         <source>verified</source>
         <translation>ověřeno</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>je to záznam jiné položky</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

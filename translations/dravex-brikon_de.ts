@@ -260,6 +260,10 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
         <source>verified</source>
         <translation>bestätigt</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>die Aufzeichnung gehört zu einem anderen Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

@@ -260,6 +260,10 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
         <source>verified</source>
         <translation>verificada</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>la repetición es de otra entrada</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

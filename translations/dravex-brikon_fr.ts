@@ -260,6 +260,10 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
         <source>verified</source>
         <translation>vérifié</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>c’est la rediffusion d’une autre entrée</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

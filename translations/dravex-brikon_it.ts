@@ -260,6 +260,10 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
         <source>verified</source>
         <translation>verificato</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>è il replay di un’altra voce</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

@@ -261,6 +261,10 @@ The entries not saved before are lost.</source>
         <source>verified</source>
         <translation>検証済み</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>別の記録のリプレイです</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

@@ -260,6 +260,10 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
         <source>verified</source>
         <translation>geverifieerd</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>dit is de herhaling van een andere vermelding</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

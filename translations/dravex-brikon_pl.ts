@@ -260,6 +260,10 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
         <source>verified</source>
         <translation>zweryfikowany</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>to powtórka innego wpisu</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

@@ -260,6 +260,10 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
         <source>verified</source>
         <translation>verificado</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>é o replay de outra entrada</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

@@ -261,6 +261,10 @@ The entries not saved before are lost.</source>
         <source>verified</source>
         <translation>проверено</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>это запись другой строки таблицы</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

@@ -260,6 +260,10 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
         <source>verified</source>
         <translation>verifierad</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>det är repriset av en annan post</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

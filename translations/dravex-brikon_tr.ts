@@ -47,7 +47,7 @@
     <name>SaveFailures</name>
     <message>
         <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
-        <translation>Ayarlar oraya kaydedilemiyor. Kaydetmeden kapatın ya da oyunu açık tutmak için İptal'i seçin ve klasör dosyayı kabul ettiğinde yeniden kapatın.</translation>
+        <translation>Ayarlar oraya kaydedilemiyor. Kaydetmeden kapatın ya da oyunu açık tutmak için İptal&apos;i seçin ve klasör dosyayı kabul ettiğinde yeniden kapatın.</translation>
     </message>
 </context>
 <context>
@@ -259,6 +259,10 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     <message>
         <source>verified</source>
         <translation>doğrulandı</translation>
+    </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>bu başka bir kaydın tekrarı</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,10 @@ The entries not saved before are lost.</source>
         <source>verified</source>
         <translation>перевірено</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>це запис іншого рядка таблиці</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

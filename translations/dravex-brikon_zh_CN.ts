@@ -260,6 +260,10 @@ The entries not saved before are lost.</source>
         <source>verified</source>
         <translation>已验证</translation>
     </message>
+    <message>
+        <source>it is the replay of another entry</source>
+        <translation>这是另一条记录的回放</translation>
+    </message>
 </context>
 <context>
     <name>TReplayWatcher</name>

@@ -80,6 +80,23 @@ TEST_F(ReplayWindow, AScoreWrittenOverIsUnverifiedAndAnEntryWithoutReplaySaysSo)
     EXPECT_FALSE(log->listings[0][1].Watchable);
 }
 
+// A table edited by hand: the replay still proves its own score, but not the entry's.
+TEST_F(ReplayWindow, AReplayOfAnotherEntryIsUnverifiedAndSaysWhy) {
+    log->answers = {QStringLiteral("Ann")};
+    PlayAndFinish();
+    const QString order = kScores + ".replays/order";
+    QByteArray text = ReadFile(order);
+    ASSERT_TRUE(text.endsWith("\tAnn\n")) << text.toStdString();
+    WriteFile(order, text.replace("\tAnn\n", "\tEve\n"));
+    text = ReadFile(kScores);
+    WriteFile(kScores, text.replace("Ann\t", "Eve\t"));
+    QTest::keyClick(form.get(), Qt::Key_F12);
+    ASSERT_EQ(log->listings.size(), 2u);
+    ASSERT_EQ(log->listings[1].size(), 1u);
+    EXPECT_EQ(log->listings[1][0].Mark,
+              QStringLiteral("unverified: it is the replay of another entry"));
+}
+
 TEST_F(ReplayWindow, WatchingPausesTheGameInProgressAndEntersNothing) {
     log->answers = {QStringLiteral("Ann")};
     PlayAndFinish();
