@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# translations_test.sh STAGED APP_ID: the installed desktop entry and metainfo carry every text a
+# translations_test.sh STAGED APP_ID TRANSLATIONS: the installed desktop entry and metainfo carry every text a
 # software centre or menu shows in each language of the game: a half-translated entry shows
 # English in the middle of another language.
 set -euo pipefail
-staged="$1" id="$2"
-languages=(de fr es it pt_BR pl ru uk cs nl sv tr ja zh_CN)
+staged="$1" id="$2" translations="$3"
+# The game's own languages, one .ts file each: a language added to the game is missed here too.
+languages=()
+for ts in "$translations"/dravex-brikon_*.ts; do
+    name=${ts##*/dravex-brikon_}
+    languages+=("${name%.ts}")
+done
+[ ${#languages[@]} -gt 0 ] || { echo "FAIL: no translations in $translations" >&2; exit 1; }
 entry="$staged/usr/share/applications/$id.desktop"
 metainfo="$staged/usr/share/metainfo/$id.metainfo.xml"
 command -v xmllint >/dev/null || {
