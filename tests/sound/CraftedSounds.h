@@ -30,7 +30,9 @@ inline void Put(QByteArray &out, std::uint64_t value, int bytes) {
 // `fill`, that the file really holds.
 inline QByteArray Wave(const TWaveFields &f, std::uint32_t dataBytes, char fill = 0) {
     const std::uint16_t align =
-        f.blockAlign != 0 ? f.blockAlign : static_cast<std::uint16_t>(f.channels * f.bits / 8);
+        f.blockAlign != 0 ? f.blockAlign
+                          // in 32 bits: two 16-bit fields overflow an int
+                          : static_cast<std::uint16_t>(std::uint32_t{f.channels} * f.bits / 8);
     QByteArray wav("RIFF");
     Put(wav, 36 + std::uint64_t{dataBytes} + (dataBytes & 1), 4);
     wav += "WAVEfmt ";
@@ -104,10 +106,10 @@ inline void PutFrameNumber(TBitWriter &out, std::uint32_t n) {
 struct TFlacFields {
     std::uint32_t rate = 44100;
     std::uint8_t channels = 1;
-    std::uint64_t frames = 44100;    // what the stream holds
-    std::uint64_t declared = 44100;  // what its header says; 0 is "not known"
+    std::uint64_t frames = 44100;   // what the stream holds
+    std::uint64_t declared = 44100; // what its header says; 0 is "not known"
     std::uint16_t blockFrames = 4096;
-    std::int16_t level = 0;          // every sample's value
+    std::int16_t level = 0; // every sample's value
 };
 
 // A 16-bit FLAC stream whose every block holds one constant value per channel.
@@ -115,8 +117,8 @@ inline QByteArray Flac(const TFlacFields &f) {
     TBitWriter out;
     for (char c : {'f', 'L', 'a', 'C'})
         out.Bits(static_cast<std::uint8_t>(c), 8);
-    out.Bits(1, 1);  // the last metadata block
-    out.Bits(0, 7);  // STREAMINFO
+    out.Bits(1, 1); // the last metadata block
+    out.Bits(0, 7); // STREAMINFO
     out.Bits(34, 24);
     out.Bits(f.blockFrames, 16);
     out.Bits(f.blockFrames, 16);
@@ -137,7 +139,7 @@ inline QByteArray Flac(const TFlacFields &f) {
         out.Bits(7, 4);       // block size: 16 bits at the end of the header
         out.Bits(0, 4);       // rate: from STREAMINFO
         out.Bits(f.channels - 1u, 4);
-        out.Bits(0, 3);       // sample size: from STREAMINFO
+        out.Bits(0, 3); // sample size: from STREAMINFO
         out.Bits(0, 1);
         PutFrameNumber(out, number);
         out.Bits(block - 1, 16);
