@@ -1,8 +1,6 @@
 #include "replay/ReplayCheck.h"
 
-namespace {
-
-void Apply(TGameRules &rules, const TPlayEvent &event) {
+void ApplyEvent(TGameRules &rules, const TPlayEvent &event) {
     switch (event.Action) {
     case TPlayAction::Step:
         rules.Step();
@@ -37,8 +35,6 @@ void Apply(TGameRules &rules, const TPlayEvent &event) {
     }
 }
 
-} // namespace
-
 TReplayVerdict PlayReplay(const TReplay &replay, TGameRules &rules,
                           const std::function<void(const TPlayEvent &)> &afterEach) {
     TReplayVerdict verdict;
@@ -57,7 +53,7 @@ TReplayVerdict PlayReplay(const TReplay &replay, TGameRules &rules,
                                 : QStringLiteral("event %1 comes after the game's end").arg(i + 1);
             return verdict;
         }
-        Apply(rules, event);
+        ApplyEvent(rules, event);
         if (afterEach)
             afterEach(event);
     }

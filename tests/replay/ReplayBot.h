@@ -5,6 +5,7 @@
 // enough to measure replays of long and ten-minute games.
 #include "game/GameRules.h"
 #include "replay/Replay.h"
+#include "replay/ReplayCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -50,25 +51,7 @@ class TReplayBot {
   private:
     void Act(const TPlayEvent &e) {
         replay_.Events.push_back(e);
-        switch (e.Action) {
-        case TPlayAction::Step:
-            rules_.Step();
-            break;
-        case TPlayAction::Left:
-            rules_.MoveLeft();
-            break;
-        case TPlayAction::Right:
-            rules_.MoveRight();
-            break;
-        case TPlayAction::Turn:
-            rules_.Turn();
-            break;
-        case TPlayAction::Finish:
-            rules_.End();
-            break;
-        default:
-            break;
-        }
+        ApplyEvent(rules_, e);
     }
 
     bool Fits(const TFigCells &cells, int x, int y) const {
