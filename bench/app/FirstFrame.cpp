@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include <ctime>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TFirstFrame::TFirstFrame(QObject *watched, std::function<void()> done)
     : QObject(watched), done_(std::move(done)) {
@@ -34,4 +36,34 @@ long long PeakResidentKiB() {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     return -1;
+}
+
+std::string ChildOutput(const char *self, const char *kind, long long &startNs,
+                        const std::function<void()> &prepare) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return {};
+    startNs = MonotonicNs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        if (prepare)
+            prepare();
+        execl(self, self, "child", kind, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return text;
 }

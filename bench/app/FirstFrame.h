@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <string>
 
 // Calls `done` once, right after the first paint event of the watched widget has been handled.
 class TFirstFrame : public QObject {
@@ -21,3 +22,8 @@ class TFirstFrame : public QObject {
 long long MonotonicNs();
 // The process's peak resident set (VmHWM) in KiB, or -1.
 long long PeakResidentKiB();
+
+// What a start of `self child [kind]` printed, the child's environment first set by `prepare`;
+// `startNs` is MonotonicNs() just before the start. Empty when it could not start or failed.
+std::string ChildOutput(const char *self, const char *kind, long long &startNs,
+                        const std::function<void()> &prepare = {});

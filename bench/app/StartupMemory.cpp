@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -85,30 +84,11 @@ struct Figures {
 
 // Starts `self child kind` and reads its figures; false when it failed.
 bool StartOnce(const char *self, const char *kind, Figures &out) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return false;
-    const long long start = MonotonicNs();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        execl(self, self, "child", kind, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    long long start = 0;
+    const std::string text = ChildOutput(self, kind, start);
     long long first = 0, peak = 0;
     const char *line = std::strstr(text.c_str(), "first_frame_ns=");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == nullptr ||
+    if (line == nullptr ||
         std::sscanf(line, "first_frame_ns=%lld peak_kib=%lld", &first, &peak) != 2)
         return false;
     out = {static_cast<double>(first - start) / 1e6, peak};

@@ -21,7 +21,6 @@
 #include <cstring>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -60,35 +59,17 @@ constexpr TLanguage kLanguages[] = {
 // Starts `self child` in the language and returns its time to the first frame in ms; negative
 // when it failed or did not take the language.
 double StartOnce(const char *self, const TLanguage &language) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return -1;
-    const long long start = MonotonicNs();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
+    long long start = 0;
+    const std::string text = ChildOutput(self, nullptr, start, [&language] {
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
         setenv("LANG", language.lang, 1);
         setenv("LANGUAGE", language.language, 1);
-        execl(self, self, "child", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    });
     long long first = 0;
     char loaded[32] = "";
     const char *line = std::strstr(text.c_str(), "first_frame_ns=");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line == nullptr ||
+    if (line == nullptr ||
         std::sscanf(line, "first_frame_ns=%lld language=%31s", &first, loaded) < 1)
         return -1;
     const std::string expected = language.language == std::string("en_US") ? "" : language.language;
