@@ -1,10 +1,11 @@
 #include "replay/ReplayStore.h"
 
+#include "common/RegularFile.h"
 #include "replay/ReplayFormat.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <set>
@@ -33,10 +34,10 @@ QString TReplayStore::FileOf(std::uint64_t id) const {
 
 std::vector<TReplayStore::TLine> TReplayStore::ReadOrder() const {
     std::vector<TLine> lines;
-    QFile file(folder_ + QLatin1Char('/') + kOrder);
-    if (!file.open(QIODevice::ReadOnly))
+    TRegularFile file(folder_ + QLatin1Char('/') + kOrder);
+    if (!file.IsOpen())
         return lines;
-    const QByteArray bytes = file.read(kMaxOrderBytes);
+    const QByteArray bytes = file.File().read(kMaxOrderBytes);
     for (const QByteArray &line : bytes.split('\n')) {
         if (static_cast<int>(lines.size()) >= kMaxOrderLines)
             break;
@@ -112,10 +113,11 @@ std::vector<QString> TReplayStore::Files(const TGameScores &table) const {
 }
 
 TReplayRead ReadReplayFile(const QString &name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("The replay %1 cannot be read: %2.")
-                                  .arg(name, file.errorString())};
+    // Never waits: a pipe under a replay's name (or passed as one) is refused, not read.
+    TRegularFile file(name);
+    if (!file.IsOpen())
+        return {std::nullopt,
+                QStringLiteral("The replay %1 cannot be read: %2.").arg(name, file.ErrorString())};
     // One byte past the bound is enough to tell that a file is too large.
-    return DecodeReplay(file.read(ReplayLimits::kMaxBytes + 1));
+    return DecodeReplay(file.File().read(ReplayLimits::kMaxBytes + 1));
 }

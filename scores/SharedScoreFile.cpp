@@ -1,6 +1,7 @@
 #include "scores/SharedScoreFile.h"
 
 #include "common/Exception.h"
+#include "common/RegularFile.h"
 
 #include <QFileInfo>
 #include <QLockFile>
@@ -16,7 +17,7 @@ std::unique_ptr<QLockFile> LockBeside(const QString &fileName,
     const QString lockName = fileName + QStringLiteral(".lock");
     // QLockFile reads a lock it finds, and a pipe there would hold that read for ever; whatever
     // is not a regular file counts as a lock that cannot be had.
-    if (const QFileInfo there(lockName); there.exists() && !there.isFile())
+    if (!MayReplace(lockName))
         return nullptr;
     auto lock = std::make_unique<QLockFile>(lockName);
     lock->setStaleLockTime(times.stale);
