@@ -4,13 +4,13 @@
 #include "app/GameFormClasses.h"
 #include "app/GameFormDescription.h"
 #include "app/GameTexts.h"
+#include "app/NameEntry.h"
 #include "app/PadKeys.h"
 #include "app/QtDialogs.h"
 #include "app/settings/ComponentList.h"
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"
 #include "input/PadInput.h"
-#include "scores/ScoreName.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -27,8 +27,6 @@
 #include <utility>
 
 namespace {
-
-const QString kProposedName = QStringLiteral("Player");
 
 QString MessageOf(const std::exception &error) {
     if (const auto *own = dynamic_cast<const Exception *>(&error))
@@ -306,7 +304,7 @@ void TGameForm::ktGameOver(QObject *) {
         return;
     queriedScore_ = score;
     std::optional<QString> entered =
-        dialogs_->InputQuery(tr("Game Over!"), tr("Enter your name (7 chars):"), kProposedName);
+        dialogs_->InputQuery(tr("Game Over!"), tr("Enter your name (7 chars):"), ProposedName());
     if (!std::exchange(queriedScore_, std::nullopt))
         return; // the window closed meanwhile and kept the entry
     if (entered && AddEntry(*entered, score))
@@ -315,8 +313,10 @@ void TGameForm::ktGameOver(QObject *) {
 
 bool TGameForm::AddEntry(const QString &typed, int score) {
     try {
-        scoreFile_.Add(ScoreNameFromEntry(typed, 7), score,
-                       [this](const TGameScores &table, int at) { KeepReplay(table, at); });
+        const TEntryName name = EntryName(typed);
+        scoreFile_.Add(name, score, [this, &name](const TGameScores &table, int at) {
+            KeepReplay(table, at, name.Exact);
+        });
         return true;
     } catch (const std::exception &error) {
         saveFailures_.Tell(
@@ -333,8 +333,7 @@ void TGameForm::KeepQueriedEntry() {
     if (!queriedScore_)
         return;
     const int score = *std::exchange(queriedScore_, std::nullopt);
-    scoreFile_.Keep(ScoreNameFromEntry(dialogs_->OpenQueryText().value_or(kProposedName), 7),
-                    score);
+    scoreFile_.Keep(EntryName(dialogs_->OpenQueryText().value_or(ProposedName())), score);
 }
 
 void TGameForm::SaveUnsavedScores() {

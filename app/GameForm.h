@@ -251,7 +251,7 @@ class TGameForm : public QMainWindow {
     void SetBackground(TMenuItem *item, TColor color1, TColor color2);
     void CentreOnScreen();
     // The finished game's replay, kept for the entry at `position` (under the score file's lock).
-    void KeepReplay(const TGameScores &table, int position);
+    void KeepReplay(const TGameScores &table, int position, const QString &name);
     // The listing with each entry's replay checked, and the one the player picks watched.
     void ShowListing();
 

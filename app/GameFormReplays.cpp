@@ -3,13 +3,16 @@
 #include "app/GameForm.h"
 
 #include "app/GameTexts.h"
+#include "app/NameEntry.h"
 #include "replay/ReplayCheck.h"
+#include "replay/ReplayName.h"
 #include "replay/ReplayStore.h"
 
-void TGameForm::KeepReplay(const TGameScores &table, int position) {
-    const std::optional<TReplay> replay = recorder_.Finished();
+void TGameForm::KeepReplay(const TGameScores &table, int position, const QString &name) {
+    std::optional<TReplay> replay = recorder_.Finished();
     if (!replay || replay->Score != kt->GameScore())
         return; // not the game that ended: the entry simply has no replay
+    replay->Name = ReplayNameField(name);
     try {
         TReplayStore(kScoreFile).Keep(table, position, *replay);
     } catch (...) {
@@ -21,6 +24,7 @@ void TGameForm::ShowListing() {
     std::vector<TListedReplay> marks;
     std::vector<std::optional<TReplay>> replays;
     const std::vector<QString> files = TReplayStore(kScoreFile).Files(scores_);
+    const std::vector<QString> names = scoreFile_.ShownNames(ShownCodePage());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const TGameScore entry = scores_.GetItem(static_cast<int>(i));
         if (files[i].isEmpty()) {
@@ -35,7 +39,8 @@ void TGameForm::ShowListing() {
             continue;
         }
         const TReplayVerdict verdict = VerifyReplay(*read.Replay);
-        const bool ours = read.Replay->Name == entry.Name && verdict.Reached == entry.Score;
+        const bool ours =
+            ReplayNameText(read.Replay->Name) == names[i] && verdict.Reached == entry.Score;
         // A replay that proves its own score may still be another entry's (an edited table).
         const QString why = !verdict.Verified() ? verdict.Error
                             : ours              ? QString()
@@ -43,7 +48,7 @@ void TGameForm::ShowListing() {
         marks.push_back({why.isEmpty() ? tr("verified") : tr("unverified: %1").arg(why), true});
         replays.push_back(std::move(read.Replay));
     }
-    const std::optional<int> chosen = dialogs_->ShowListing(ListingText(scores_), marks);
+    const std::optional<int> chosen = dialogs_->ShowListing(ListingText(scores_, names), marks);
     if (chosen && *chosen >= 0 && *chosen < static_cast<int>(replays.size()) &&
         replays[static_cast<std::size_t>(*chosen)])
         Watch(*replays[static_cast<std::size_t>(*chosen)]);

@@ -12,15 +12,15 @@ QString Translated(const char *source) {
 
 } // namespace
 
-QString ListingText(const TGameScores &scores) {
+QString ListingText(const TGameScores &scores, const std::vector<QString> &names) {
     //: The heading of the listing of the ten best scores.
     QString text =
         Translated(QT_TRANSLATE_NOOP("TGameForm", "Top10 players:")) + QStringLiteral("\r\n");
     for (int i = 0; i < scores.Count(); ++i) {
-        TGameScore entry = scores.GetItem(i);
+        const auto at = static_cast<std::size_t>(i);
         text += QStringLiteral("\r\n\t%1.\t%2\t\t%3\t")
-                    .arg(QString::number(i + 1), ScoreNameToText(entry.Name),
-                         QString::number(entry.Score));
+                    .arg(QString::number(i + 1), at < names.size() ? names[at] : QString(),
+                         QString::number(scores.GetItem(i).Score));
     }
     return text;
 }

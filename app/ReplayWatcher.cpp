@@ -2,7 +2,7 @@
 
 #include "app/AppTitle.h"
 #include "game/DravexBrikon.h"
-#include "scores/GameScore.h"
+#include "replay/ReplayName.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -76,7 +76,7 @@ void TReplayWatcher::ShowStatus() {
     else if (Ended())
         state = tr("ended");
     status_->setText(tr("%1, %2 - %3\nSpace pauses, 1 2 4 8 set the speed, Esc ends")
-                         .arg(ScoreNameToText(replay_.Name))
+                         .arg(ReplayNameText(replay_.Name))
                          .arg(replay_.Score)
                          .arg(state));
 }

@@ -1,6 +1,7 @@
 #include "app/VerifyCommand.h"
 
 #include "replay/ReplayCheck.h"
+#include "replay/ReplayName.h"
 #include "replay/ReplayStore.h"
 
 int VerifyCommand(const QString &file, std::FILE *out, std::FILE *err) {
@@ -11,7 +12,7 @@ int VerifyCommand(const QString &file, std::FILE *out, std::FILE *err) {
     }
     const TReplayVerdict verdict = VerifyReplay(*read.Replay);
     std::fprintf(out, "Name: %s\nScore reached: %d\nScore claimed: %d\n",
-                 read.Replay->Name.constData(), verdict.Reached, verdict.Claimed);
+                 qPrintable(ReplayNameText(read.Replay->Name)), verdict.Reached, verdict.Claimed);
     if (verdict.Verified()) {
         std::fprintf(out, "Verified.\n");
         return 0;

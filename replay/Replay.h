@@ -10,7 +10,7 @@
 // One recorded game: who claims what, how it started, and every event in order.
 struct TReplay {
     std::uint64_t GameId = 0;  // tells apart two games of the same name and score
-    QByteArray Name;           // the entry's name, as the score file holds it
+    QByteArray Name;           // the entry's name as typed (ReplayName.h)
     std::int32_t Score = 0;    // the score the entry claims
     std::int32_t Lines = 0;
     TPlayStart Start;

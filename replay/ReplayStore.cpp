@@ -2,6 +2,7 @@
 
 #include "common/RegularFile.h"
 #include "replay/ReplayFormat.h"
+#include "scores/ScoreNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ bool WriteWhole(const QString &file, const QByteArray &bytes) {
 } // namespace
 
 TReplayStore::TReplayStore(const QString &scoreFile)
-    : folder_(scoreFile + QStringLiteral(".replays")) {}
+    : folder_(EntryFolderOf(scoreFile)) {}
 
 QString TReplayStore::FileOf(std::uint64_t id) const {
     return folder_ + QLatin1Char('/') + QStringLiteral("%1").arg(id, 16, 16, QLatin1Char('0')) +
@@ -80,9 +81,7 @@ void TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) 
     if (!QDir().mkpath(folder_))
         return;
     if (position >= 0 && position < table.Count()) {
-        const TGameScore entry = table.GetItem(position);
-        replay.Name = entry.Name;
-        replay.Score = entry.Score;
+        replay.Score = table.GetItem(position).Score;
         if (WriteWhole(FileOf(replay.GameId), EncodeReplay(replay)))
             ids[static_cast<std::size_t>(position)] = replay.GameId;
     }

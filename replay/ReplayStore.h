@@ -22,7 +22,8 @@ class TReplayStore {
 
     QString Folder() const { return folder_; }
     // Call under the score file's lock, right after the table was saved with a new entry at
-    // `position`: keeps `replay` (named and scored as that entry) for it, and removes the
+    // `position`: keeps `replay` (scored as that entry, and named by the caller as the player
+    // typed it, which the table's bytes may only stand in for) for it, and removes the
     // replays of entries that left the table. Nothing here throws; what cannot be written
     // leaves the entry without a replay.
     void Keep(const TGameScores &table, int position, TReplay replay) const;

@@ -34,21 +34,21 @@ void TSharedScoreFile::Refresh() {
     ReadAgain(); // a save replaces the file whole, so a read alone needs no lock
 }
 
-int TSharedScoreFile::Add(const QByteArray &name, int score,
+int TSharedScoreFile::Add(const TEntryName &name, int score,
                           const std::function<void(const TGameScores &, int)> &saved) {
     auto lock = LockBeside(fileName_, times_);
     ReadAgain();
-    const int position = table_.Add(name, score);
-    unsaved_.append(TGameScore{name, score});
+    const int position = table_.Add(name.Stored, score);
+    unsaved_.push_back({score, name});
     Save();
     if (saved)
         saved(table_, position);
     return position;
 }
 
-void TSharedScoreFile::Keep(const QByteArray &name, int score) {
-    table_.Add(name, score);
-    unsaved_.append(TGameScore{name, score});
+void TSharedScoreFile::Keep(const TEntryName &name, int score) {
+    table_.Add(name.Stored, score);
+    unsaved_.push_back({score, name});
 }
 
 void TSharedScoreFile::SaveUnsaved() {
@@ -73,11 +73,28 @@ void TSharedScoreFile::ReadAgain() {
         const TGameScore entry = read.GetItem(i);
         table_.Add(entry.Name, entry.Score);
     }
-    for (const TGameScore &entry : unsaved_)
-        table_.Add(entry.Name, entry.Score);
+    for (const TNamedScore &entry : unsaved_)
+        table_.Add(entry.Name.Stored, entry.Score);
 }
 
 void TSharedScoreFile::Save() {
     table_.SaveToFile(fileName_);
+    // Those already named stand first, as their entries do among equal ones. A names file that
+    // cannot be written costs only the exact names: the entries are safe in the score file.
+    std::vector<TNamedScore> known = ReadScoreNames(fileName_);
+    known.insert(known.end(), unsaved_.begin(), unsaved_.end());
+    WriteScoreNames(fileName_, table_, known);
     unsaved_.clear();
+}
+
+std::vector<QString> TSharedScoreFile::ShownNames(const TCodePage &page) const {
+    std::vector<TNamedScore> known = ReadScoreNames(fileName_);
+    known.insert(known.end(), unsaved_.begin(), unsaved_.end());
+    const std::vector<std::optional<QString>> exact = MatchScoreNames(table_, known);
+    std::vector<QString> shown;
+    for (int i = 0; i < table_.Count(); ++i) {
+        const auto &name = exact[static_cast<std::size_t>(i)];
+        shown.push_back(name ? *name : page.Decode(table_.GetItem(i).Name));
+    }
+    return shown;
 }

@@ -2,6 +2,7 @@
 
 #include "scores/GameScore.h"
 #include "scores/GameScores.h"
+#include "scores/ScoreNames.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,9 @@
 // lock file can be made, or a pipe or anything else not a regular file under its name, which is
 // never read and so never waited on), the file is read, merged and saved all the same: losing
 // the player's entry for certain is worse than the slim chance of racing another copy's save.
+//
+// Each save also writes the names file (ScoreNames.h), so the names stay as their players typed
+// them whatever the score file's bytes can hold.
 class TSharedScoreFile {
   public:
     struct TLockTimes {
@@ -40,16 +44,20 @@ class TSharedScoreFile {
     // -1 when the entry no longer qualifies. A failed save throws Exception; the entry stays in
     // the table, not yet on disk. `saved`, when given, runs after a good save, still under the
     // lock, with the table and the entry's position (what is kept beside the file).
-    int Add(const QByteArray &name, int score,
+    int Add(const TEntryName &name, int score,
             const std::function<void(const TGameScores &, int)> &saved = {});
     // The entry joins the table as one not yet on disk, without touching the file; SaveUnsaved
     // saves it.
-    void Keep(const QByteArray &name, int score);
+    void Keep(const TEntryName &name, int score);
     // True when the table holds an entry that is not yet on disk.
-    bool HasUnsaved() const { return !unsaved_.isEmpty(); }
+    bool HasUnsaved() const { return !unsaved_.empty(); }
     // When there are entries not yet on disk: Refresh and save under one lock, throwing when the
     // save fails. Otherwise nothing.
     void SaveUnsaved();
+
+    // For each entry of the table, its name as typed where that is known (the names file, or an
+    // entry not yet on disk), otherwise its bytes read in `page`.
+    std::vector<QString> ShownNames(const TCodePage &page) const;
 
   private:
     void ReadAgain();
@@ -58,5 +66,5 @@ class TSharedScoreFile {
     TGameScores &table_;
     QString fileName_;
     TLockTimes times_;
-    QList<TGameScore> unsaved_;
+    std::vector<TNamedScore> unsaved_;
 };

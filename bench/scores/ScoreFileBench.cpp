@@ -78,7 +78,7 @@ void BM_SharedAdd(benchmark::State &state) {
     TGameScores table;
     TSharedScoreFile file(table, folder.path);
     for (auto _ : state)
-        file.Add("Bench", 500);
+        file.Add({"Bench", "Bench"}, 500);
 }
 
 BENCHMARK(BM_LoadHugeLine)->Arg(256)->Unit(benchmark::kMillisecond);

@@ -45,9 +45,12 @@ struct Folder {
 void AddWithReplay(const Folder &folder, const QByteArray &name, const TReplay &replay) {
     TGameScores table;
     TSharedScoreFile file(table, folder.path);
-    file.Add(name, replay.Score, [&](const TGameScores &saved, int position) {
-        folder.store.Keep(saved, position, replay);
-    });
+    TReplay named = replay;
+    named.Name = name; // as the window names it: the names here are plain ASCII
+    file.Add({name, QString::fromLatin1(name)}, replay.Score,
+             [&](const TGameScores &saved, int position) {
+                 folder.store.Keep(saved, position, named);
+             });
 }
 
 // Every entry that has a replay holds its own: its name and score, a game id of its own, and
@@ -125,7 +128,7 @@ TEST(ReplayStore, AnEntryWithoutReplayShiftsNoReplayToAnotherEntry) {
     {
         TGameScores table;
         TSharedScoreFile file(table, folder.path);
-        file.Add("Plain", std::max(games[0].Score, games[1].Score) + 1);
+        file.Add({"Plain", "Plain"}, std::max(games[0].Score, games[1].Score) + 1);
     }
     AddWithReplay(folder, "C", games[2]);
     ExpectEachEntryHasItsOwn(folder, 3);
@@ -170,7 +173,7 @@ TEST(ReplayStore, TheScoreFileKeepsItsFormat) {
     for (const TReplay &game : games) {
         AddWithReplay(withReplays, "Pat", game);
         TGameScores table;
-        TSharedScoreFile(table, without.path).Add("Pat", game.Score);
+        TSharedScoreFile(table, without.path).Add({"Pat", "Pat"}, game.Score);
     }
     EXPECT_EQ(withReplays.ScoreFile(), without.ScoreFile());
 }

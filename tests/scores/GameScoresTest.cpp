@@ -154,15 +154,4 @@ TEST(GameScores, PublishesMaxRecordsUnderItsOwnClassName) {
     EXPECT_EQ(table.MaxRecords(), 4);
 }
 
-TEST(GameScoreNames, EveryByteShowsAndSavesBackUnchanged) {
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b);
-    QString shown = ScoreNameToText(all);
-    EXPECT_EQ(shown.size(), 256);
-    EXPECT_EQ(ScoreNameFromText(shown), all);
-    EXPECT_EQ(ScoreNameFromText(QString::fromUtf8("\xC5\x81ukasz")), QByteArray("?ukasz"));
-    EXPECT_EQ(ScoreNameFromText(QStringLiteral("J\u00F6rg")), QByteArray("J\xF6rg"));
-}
-
 } // namespace

@@ -60,7 +60,7 @@ void AddAtOnce(const Folder &folder, const Table &entries) {
     for (const TGameScore &entry : entries)
         copies.emplace_back([&folder, entry] {
             Copy copy(folder.path);
-            copy.file.Add(entry.Name, entry.Score);
+            copy.file.Add({entry.Name, QString::fromLatin1(entry.Name)}, entry.Score);
         });
     for (std::thread &copy : copies)
         copy.join();
@@ -75,8 +75,8 @@ TEST(SharedScoreFile, NoCopyLosesAnotherCopysEntry) {
         {"two copies started before either added",
          [](Folder &f) {
              Copy a(f.path), b(f.path);
-             a.file.Add("Bob", 70);
-             b.file.Add("Cid", 60);
+             a.file.Add({"Bob", "Bob"}, 70);
+             b.file.Add({"Cid", "Cid"}, 60);
              EXPECT_EQ(Entries(b.table), (Table{{"Bob", 70}, {"Cid", 60}, {"Ann", 50}}));
          },
          {{"Bob", 70}, {"Cid", 60}, {"Ann", 50}}},
@@ -85,11 +85,11 @@ TEST(SharedScoreFile, NoCopyLosesAnotherCopysEntry) {
              Copy a(f.path), b(f.path);
              {
                  FileSizeLimit full(4);
-                 EXPECT_THROW(a.file.Add("Bob", 70), Exception);
+                 EXPECT_THROW(a.file.Add({"Bob", "Bob"}, 70), Exception);
              }
              EXPECT_TRUE(a.file.HasUnsaved());
-             b.file.Add("Cid", 60);
-             a.file.Add("Dan", 40);
+             b.file.Add({"Cid", "Cid"}, 60);
+             a.file.Add({"Dan", "Dan"}, 40);
              EXPECT_FALSE(a.file.HasUnsaved());
          },
          {{"Bob", 70}, {"Cid", 60}, {"Ann", 50}, {"Dan", 40}}},
@@ -98,9 +98,9 @@ TEST(SharedScoreFile, NoCopyLosesAnotherCopysEntry) {
              Copy a(f.path), b(f.path);
              {
                  FileSizeLimit full(4);
-                 EXPECT_THROW(a.file.Add("Bob", 70), Exception);
+                 EXPECT_THROW(a.file.Add({"Bob", "Bob"}, 70), Exception);
              }
-             b.file.Add("Cid", 60);
+             b.file.Add({"Cid", "Cid"}, 60);
              a.file.SaveUnsaved();
          },
          {{"Bob", 70}, {"Cid", 60}, {"Ann", 50}}},
@@ -108,8 +108,8 @@ TEST(SharedScoreFile, NoCopyLosesAnotherCopysEntry) {
          [](Folder &f) {
              Copy a(f.path), b(f.path);
              for (int score = 100; score < 110; ++score)
-                 b.file.Add("Top", score);
-             EXPECT_EQ(a.file.Add("Low", 60), -1);
+                 b.file.Add({"Top", "Top"}, score);
+             EXPECT_EQ(a.file.Add({"Low", "Low"}, 60), -1);
              EXPECT_EQ(a.table.GetItem(9), (TGameScore{"Top", 100}));
          },
          {{"Top", 109}, {"Top", 108}, {"Top", 107}, {"Top", 106}, {"Top", 105},
@@ -124,7 +124,7 @@ TEST(SharedScoreFile, NoCopyLosesAnotherCopysEntry) {
              Copy a(f.path);
              std::thread waiting([&f] {
                  Copy b(f.path, {10s, 60s});
-                 b.file.Add("Cid", 60);
+                 b.file.Add({"Cid", "Cid"}, 60);
              });
              std::this_thread::sleep_for(100ms); // long enough for b to be waiting
              a.table.Add("Bob", 70);
@@ -138,14 +138,14 @@ TEST(SharedScoreFile, NoCopyLosesAnotherCopysEntry) {
              QLockFile hung(f.path + ".lock");
              ASSERT_TRUE(hung.tryLock(0));
              Copy a(f.path, {50ms, 60s});
-             a.file.Add("Bob", 70);
+             a.file.Add({"Bob", "Bob"}, 70);
          },
          {{"Bob", 70}, {"Ann", 50}}},
         {"the file removed meanwhile: the table starts again from the entry",
          [](Folder &f) {
              Copy a(f.path);
              QFile::remove(f.path);
-             a.file.Add("Bob", 70);
+             a.file.Add({"Bob", "Bob"}, 70);
          },
          {{"Bob", 70}}},
     };
@@ -168,7 +168,7 @@ TEST(SharedScoreFile, AnUnreadableFileLeavesTheTableAsItWas) {
     a.table.Add("Ann", 50);
     a.file.Refresh();
     EXPECT_EQ(Entries(a.table), (Table{{"Ann", 50}}));
-    EXPECT_THROW(a.file.Add("Bob", 70), Exception);
+    EXPECT_THROW(a.file.Add({"Bob", "Bob"}, 70), Exception);
     EXPECT_EQ(Entries(a.table), (Table{{"Bob", 70}, {"Ann", 50}}));
     EXPECT_TRUE(a.file.HasUnsaved());
 }

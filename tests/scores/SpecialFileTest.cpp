@@ -51,7 +51,7 @@ TEST_P(ScoreSpecialFile, GameOverKeepsTheEntryAndReplacesNothing) {
     EXPECT_TRUE(special::ReturnsWithoutWaiting(path_, [&] {
         file.Refresh();
         try {
-            file.Add("Bob", 7);
+            file.Add({"Bob", "Bob"}, 7);
         } catch (const Exception &) {
             threw = true;
         }
@@ -78,7 +78,7 @@ TEST_P(ScoreSpecialFile, UnderTheLockNameHoldsNoSave) {
     TSharedScoreFile file(table, path_);
     EXPECT_TRUE(special::ReturnsWithoutWaiting(lockName, [&] {
         try {
-            file.Add("Bob", 7);
+            file.Add({"Bob", "Bob"}, 7);
         } catch (const Exception &) {
         }
     }));
