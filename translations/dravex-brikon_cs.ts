@@ -266,6 +266,19 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
     </message>
 </context>
 <context>
+    <name>TNameEntry</name>
+    <message>
+        <source>windows-1252</source>
+        <extracomment>Never shown: the Windows ANSI code page of this language, as names are stored in the score file: windows-1250 (Czech, Polish), windows-1251 (Russian, Ukrainian), windows-1254 (Turkish), windows-31j (Japanese), windows-936 (Chinese), windows-1252 (the others).</extracomment>
+        <translation>windows-1250</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <translation>Hráč</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

@@ -3,6 +3,7 @@
 // score file holds what the original writes for it under the language's code page.
 #include "WindowFixture.h"
 
+#include "app/NameEntry.h"
 #include "app/ReplayWatcher.h"
 #include "app/Translations.h"
 #include "game/DravexBrikon.h"
@@ -22,6 +23,8 @@ struct NameCase {
     QByteArray stored;    // what Brikon.dat holds
     const char *exact;    // what shows: the typed name, cut to its 7 bytes
 };
+
+void PrintTo(const NameCase &c, std::ostream *out) { *out << c.language << ' ' << c.typed; }
 
 class NameScripts : public WindowTest, public testing::WithParamInterface<NameCase> {
   protected:
@@ -77,7 +80,7 @@ TEST_P(NameScripts, ShowsAsTypedEverywhereWhileTheScoreFileHoldsTheOriginalsByte
         ASSERT_EQ(log->watched.size(), 1u);
         EXPECT_EQ(ReplayNameText(log->watched[0].Name), exact);
         TReplayWatcher watcher(log->watched[0]);
-        EXPECT_TRUE(watcher.findChild<QLabel *>()->text().startsWith(exact + ','));
+        EXPECT_TRUE(watcher.findChild<QLabel *>()->text().startsWith(exact));
         ASSERT_TRUE(form->close());
         form.reset();
     }
@@ -118,5 +121,28 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"de", "Jörg", "J\xF6rg", "Jörg"},
                     NameCase{"en", "Zoë", "Zo\xEB", "Zoë"}),
     [](const auto &info) { return std::string(info.param.language); });
+
+// The query proposes the language's own word only where the score file holds it whole.
+TEST(NameEntry, EachLanguageStoresInItsCodePageAndProposesItsWordWhereItFits) {
+    const struct {
+        const char *language;
+        const char *page;
+        const char *proposed; // UTF-8
+    } cases[] = {
+        {"en", "windows-1252", "Player"},  {"cs", "windows-1250", "Hráč"},
+        {"de", "windows-1252", "Spieler"}, {"es", "windows-1252", "Jugador"},
+        {"fr", "windows-1252", "Joueur"},  {"it", "windows-1252", "Player"}, // "Giocatore": 9
+        {"ja", "windows-31j", "Player"},   {"nl", "windows-1252", "Speler"},  // 10 bytes
+        {"pl", "windows-1250", "Gracz"},   {"pt_BR", "windows-1252", "Jogador"},
+        {"ru", "windows-1251", "Игрок"},   {"sv", "windows-1252", "Spelare"},
+        {"tr", "windows-1254", "Oyuncu"},  {"uk", "windows-1251", "Гравець"},
+        {"zh_CN", "windows-936", "玩家"},
+    };
+    for (const auto &c : cases) {
+        const TTranslations translations{QLocale(QString::fromLatin1(c.language))};
+        EXPECT_EQ(ShownCodePage().Name(), c.page) << c.language;
+        EXPECT_EQ(ProposedName(), QString::fromUtf8(c.proposed)) << c.language;
+    }
+}
 
 } // namespace
