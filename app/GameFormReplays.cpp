@@ -39,8 +39,10 @@ void TGameForm::ShowListing() {
             continue;
         }
         const TReplayVerdict verdict = VerifyReplay(*read.Replay);
-        const bool ours =
-            ReplayNameText(read.Replay->Name) == names[i] && verdict.Reached == entry.Score;
+        // Replays before names were kept as typed hold the score file's bytes of the name.
+        const bool ours = (ReplayNameText(read.Replay->Name) == names[i] ||
+                           read.Replay->Name == entry.Name) &&
+                          verdict.Reached == entry.Score;
         // A replay that proves its own score may still be another entry's (an edited table).
         const QString why = !verdict.Verified() ? verdict.Error
                             : ours              ? QString()

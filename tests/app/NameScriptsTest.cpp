@@ -7,6 +7,7 @@
 #include "app/ReplayWatcher.h"
 #include "app/Translations.h"
 #include "game/DravexBrikon.h"
+#include "replay/ReplayFormat.h"
 #include "replay/ReplayName.h"
 
 #include <QDir>
@@ -26,7 +27,7 @@ struct NameCase {
 
 void PrintTo(const NameCase &c, std::ostream *out) { *out << c.language << ' ' << c.typed; }
 
-class NameScripts : public WindowTest, public testing::WithParamInterface<NameCase> {
+class NameWindow : public WindowTest {
   protected:
     // A few steps of a game, ended by "Finish Game": score 0, which an empty table takes.
     void PlayAndFinish() {
@@ -62,6 +63,8 @@ class NameScripts : public WindowTest, public testing::WithParamInterface<NameCa
         return QString::fromUtf8(program.readAllStandardOutput());
     }
 };
+
+class NameScripts : public NameWindow, public testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameScripts, ShowsAsTypedEverywhereWhileTheScoreFileHoldsTheOriginalsBytes) {
     const NameCase &c = GetParam();
@@ -121,6 +124,31 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"de", "Jörg", "J\xF6rg", "Jörg"},
                     NameCase{"en", "Zoë", "Zo\xEB", "Zoë"}),
     [](const auto &info) { return std::string(info.param.language); });
+
+// Replays kept before names were kept as typed hold the score file's bytes of the name: such a
+// replay stays its entry's under any language.
+TEST_F(NameWindow, AReplayHoldingTheScoreFilesBytesStaysItsEntrys) {
+    log->answers = {QString::fromUtf8("Adèle")};
+    form = Open();
+    PlayAndFinish();
+    ASSERT_TRUE(form->close());
+    form.reset();
+    const QString folder = kScores + ".replays/";
+    const QStringList replays = QDir(folder).entryList({QStringLiteral("*.dbr")}, QDir::Files);
+    ASSERT_EQ(replays.size(), 1);
+    TReplayRead read = DecodeReplay(ReadFile(folder + replays[0]));
+    ASSERT_TRUE(read.Replay);
+    read.Replay->Name = "Ad\xE8le";
+    WriteFile(folder + replays[0], EncodeReplay(*read.Replay));
+    ASSERT_TRUE(QFile::remove(folder + "names"));
+
+    const TTranslations translations{QLocale("cs")};
+    form = Open();
+    EXPECT_EQ(ListedName(), QString::fromUtf8("Adčle")); // the bytes in the Czech page
+    ASSERT_FALSE(log->listings.empty());
+    EXPECT_EQ(log->listings.back()[0].Mark, QCoreApplication::translate("TGameForm", "verified"));
+    form.reset();
+}
 
 // The query proposes the language's own word only where the score file holds it whole.
 TEST(NameEntry, EachLanguageStoresInItsCodePageAndProposesItsWordWhereItFits) {

@@ -329,7 +329,7 @@ TEST_F(OriginalSettingsFile, MessagesAndTheNameQueryAreTranslated) {
     EXPECT_EQ(log->messages[0], "Die 10 besten Spieler:\r\n");
     EXPECT_TRUE(log->messages[1].startsWith("Dravex Brikon 3.1\r\nQuelltext"));
     ASSERT_EQ(log->queries.size(), 1);
-    EXPECT_EQ(log->queries[0], "Spiel vorbei!|Dein Name (bis zu 7 Zeichen):|Player");
+    EXPECT_EQ(log->queries[0], "Spiel vorbei!|Dein Name (bis zu 7 Zeichen):|Spieler");
 }
 
 // ---- the board's texts in their places ----
