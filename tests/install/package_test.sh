@@ -14,7 +14,7 @@ fail() {
     failures=$((failures + 1))
 }
 command -v lintian >/dev/null || {
-    echo "FAIL: lintian is not installed (DRAVEX_EXTRA=1 scripts/setup installs it)" >&2
+    echo "FAIL: lintian is not installed (scripts/setup installs it)" >&2
     exit 1
 }
 
@@ -38,7 +38,7 @@ run() {
 run bash "$here/installed_files_test.sh" "$root" "$licence" "$id" "${version%-*}"
 run sh "$here/validate.sh" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 run sh "$here/validate.sh" appstreamcli validate-tree --pedantic --no-net "$root"
-run bash "$here/translations_test.sh" "$root" "$id"
+run bash "$here/translations_test.sh" "$root" "$id" "$here/../../translations"
 run bash "$here/manual_test.sh" "$root"
 
 if [ "$failures" -ne 0 ]; then
