@@ -1,7 +1,10 @@
 // Reading score files, a plain one and one of a single huge line, and adding an entry the way
 // the window does after a game (read again, add and write, under the lock file) against a plain
-// save. peak_growth_MiB is how far the loads raised the process's peak.
+// save; and the names a listing shows. peak_growth_MiB is how far the loads raised the process's
+// peak.
 #include "scores/GameScores.h"
+#include "scores/ScoreFileReader.h"
+#include "scores/ScoreName.h"
 #include "scores/SharedScoreFile.h"
 
 #include "bench/support/BenchMain.h"
@@ -81,10 +84,40 @@ void BM_SharedAdd(benchmark::State &state) {
         file.Add({"Bench", "Bench"}, 500);
 }
 
+// The names a listing shows: ten typed names from the names file, in a double-byte page.
+void BM_ShownNamesTen(benchmark::State &state) {
+    const TCodePage page("windows-31j");
+    ScoreFolder folder("");
+    TGameScores table;
+    TSharedScoreFile file(table, folder.path);
+    for (int i = 0; i < 10; ++i)
+        file.Add(ScoreNameFromEntry(QString::fromUtf8("山田") + QString::number(i), page, 7), i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.ShownNames(page));
+}
+
+// A hostile score file of ten names as long as a line may be, none of them in the names file:
+// each is read in the page, which bounds the work by the reader's line bound.
+void BM_ShownNamesLongest(benchmark::State &state) {
+    QByteArray text;
+    for (int i = 0; i < 10; ++i)
+        text += QByteArray(TScoreFileReader::MaxLineLength - 16, '\x82') + "\t1\r\n";
+    ScoreFolder folder(text);
+    TGameScores table;
+    table.LoadFromFile(folder.path);
+    TSharedScoreFile file(table, folder.path);
+    const TCodePage page("windows-31j");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(file.ShownNames(page));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
 BENCHMARK(BM_LoadHugeLine)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTenEntries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveTenEntries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SharedAdd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShownNamesTen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShownNamesLongest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "common/Exception.h"
 #include "scores/SharedScoreFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -85,6 +86,26 @@ TEST_P(ScoreSpecialFile, UnderTheLockNameHoldsNoSave) {
     TGameScores onDisk;
     onDisk.LoadFromFile(path_);
     EXPECT_EQ(Entries(onDisk), (Table{{"Bob", 7}}));
+}
+
+// The names file is read only when it is a regular file and replaced only then: the entry is
+// saved all the same, and shows its bytes as the page reads them.
+TEST_P(ScoreSpecialFile, UnderTheNamesFileNamesNobodyAndIsNotReplaced) {
+    special::Remove(path_);
+    const QString names = path_ + QStringLiteral(".replays/names");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(names).path()));
+    ASSERT_TRUE(special::Make(GetParam().kind, names));
+    const QFileInfo before(names);
+    TGameScores table;
+    TSharedScoreFile file(table, path_);
+    std::vector<QString> shown;
+    EXPECT_TRUE(special::ReturnsWithoutWaiting(names, [&] {
+        file.Add({"J\xF6rg", QStringLiteral("J\u00F6rg")}, 7);
+        shown = file.ShownNames(TCodePage("windows-1251"));
+    }));
+    EXPECT_FALSE(file.HasUnsaved());
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("J\u0446rg")});
+    EXPECT_FALSE(QFileInfo(names).isFile() && !before.isFile()) << "replaced";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, ScoreSpecialFile, testing::ValuesIn(special::Cases()),
