@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Pozastaveno</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Pozastaveno</lengthvariant>
+            <lengthvariant>Pauza</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -75,7 +79,7 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Další tvar:</lengthvariant>
             <lengthvariant>Další:</lengthvariant>

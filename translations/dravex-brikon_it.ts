@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>In pausa</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>In pausa</lengthvariant>
+            <lengthvariant>Pausa</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -75,10 +79,11 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Prossimo pezzo:</lengthvariant>
             <lengthvariant>Prossimo:</lengthvariant>
+            <lengthvariant>Dopo:</lengthvariant>
         </translation>
     </message>
     <message>
@@ -139,7 +144,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>I&amp;nformazioni</translation>
+        <translation>I&amp;nfo</translation>
     </message>
     <message>
         <source>&amp;New Game</source>

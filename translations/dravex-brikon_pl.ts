@@ -67,6 +67,7 @@
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation>Pauza</translation>
     </message>
     <message>
@@ -75,10 +76,11 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Następny klocek:</lengthvariant>
             <lengthvariant>Następny:</lengthvariant>
+            <lengthvariant>Dalej:</lengthvariant>
         </translation>
     </message>
     <message>

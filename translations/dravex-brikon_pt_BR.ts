@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Pausado</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Pausado</lengthvariant>
+            <lengthvariant>Pausa</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -75,10 +79,11 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Próxima peça:</lengthvariant>
             <lengthvariant>Próxima:</lengthvariant>
+            <lengthvariant>Próx.:</lengthvariant>
         </translation>
     </message>
     <message>
@@ -135,7 +140,7 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Configurações</translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>&amp;About</source>

@@ -70,6 +70,7 @@
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
@@ -78,7 +79,7 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Наступна фігура:</lengthvariant>
             <lengthvariant>Наступна:</lengthvariant>
@@ -139,11 +140,11 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Налаштування</translation>
+        <translation>&amp;Параметри</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Про гру</translation>
+        <translation>Про &amp;гру</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
