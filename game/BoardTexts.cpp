@@ -23,7 +23,8 @@ constexpr TOriginal kOriginals[] = {
     {QT_TRANSLATE_NOOP("TDravexBrikon", "Score"), nullptr},
     //: Shown in the middle of the board before the first game. Across the whole control: 118
     //: pixels at the smallest block size, so give a short variant.
-    {QT_TRANSLATE_NOOP("TDravexBrikon", "Press \"F2\" key to start"), "Press F2 to start\u009cF2: start"},
+    {QT_TRANSLATE_NOOP("TDravexBrikon", "Press \"F2\" key to start"),
+     "Press F2 to start\u009cF2: start"},
     //: Centred on the control but kept left of the side panel: about 36 pixels at the smallest
     //: block size, so give a short variant.
     {QT_TRANSLATE_NOOP("TDravexBrikon", "Paused"), nullptr},

@@ -367,9 +367,8 @@ TEST_F(OriginalSettingsFile, ShowsTheOriginalsTextsTranslatedAndOthersAsTheyStan
     EXPECT_EQ(form->kt->txtStart(), "Press \"F2\" key to start");
     EXPECT_TRUE(ShownBoardText(form->kt->txtStart()).startsWith("Zum Starten F2 drücken"));
     EXPECT_EQ(ShownBoardText(form->kt->txtPaused()), "Halted");
-    EXPECT_EQ(ShownBoardText(form->kt->txtNext()),
-              QString("Nächste Form:") + kVariantSeparator + "Nächste:" + kVariantSeparator +
-                  "Folgt:");
+    EXPECT_EQ(ShownBoardText(form->kt->txtNext()), QString("Nächste Form:") + kVariantSeparator +
+                                                       "Nächste:" + kVariantSeparator + "Folgt:");
     form.reset();
 }
 
@@ -454,9 +453,8 @@ TEST_P(BoardTextsIn, EveryTextKeepsClearOfTheEdgesOfItsPlace) {
                 << what << " at block " << c.blockSize << ", ratio " << c.ratio << ": \""
                 << shown.placed.Text.toStdString() << "\" inks x " << ink.left() << ".."
                 << ink.right() << ", y " << ink.top() << ".." << ink.bottom() << "; its place x "
-                << shown.place.left() << ".." << shown.place.right() << ", y "
-                << shown.place.top() << ".." << shown.place.bottom() << ", " << clearance
-                << " clear";
+                << shown.place.left() << ".." << shown.place.right() << ", y " << shown.place.top()
+                << ".." << shown.place.bottom() << ", " << clearance << " clear";
         }
     }
 }
