@@ -12,6 +12,9 @@ if [ -z "${DRAVEX_IN_XVFB:-}" ]; then
     DRAVEX_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM LC_ALL LC_MESSAGES
+# This compares files; the program's leaks are checked where it runs offscreen. In a sanitizer
+# build the X libraries' lifetime allocations would end it with a leak report here.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
