@@ -1,6 +1,7 @@
 #include "app/MenuItem.h"
 
 #include "app/Action.h"
+#include "app/LatinBarHeight.h"
 #include "app/ShownCaptions.h"
 
 #include <QAction>
@@ -116,14 +117,9 @@ void TMenuItem::AddTo(QWidget *menu) {
     menu->addAction(submenuAction_);
 }
 
-// Captions in a script the bar's face lacks come from a face with taller lines (Japanese and
-// Chinese from Noto CJK), which would make the bar, and so the window and the place the settings
-// file stores for it, depend on the language: the bar keeps the height it has in Latin letters.
 QMenuBar *TMainMenu::CreateMenuBar() const {
     auto *bar = new QMenuBar;
-    QMenuBar latin;
-    latin.addAction(QStringLiteral("File"));
-    bar->setFixedHeight(latin.sizeHint().height());
+    HoldLatinHeight(*bar);
     for (TMenuItem *item : Items())
         item->AddTo(bar);
     return bar;

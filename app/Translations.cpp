@@ -1,5 +1,8 @@
 #include "app/Translations.h"
 
+#include "graphics/FontFaces.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,10 +34,22 @@ TTranslations::TTranslations(const QLocale &locale) {
         language_ = QFileInfo(game_.filePath()).completeBaseName().mid(kPrefix.size());
     }
     // Qt's own only with the game's, so a box never mixes two languages.
-    if (gameInstalled_ && qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (gameInstalled_ &&
+        (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+         qt_.load(locale, QStringLiteral("dravex-qtbase"), QStringLiteral("_"), kFolder)))
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
     const QStringList faces = FallbackFaces(language_);
+    auto *widgets = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!faces.isEmpty() && widgets != nullptr) {
+        // The locale's language would otherwise make a generic desktop font a CJK face.
+        QFont latin = QApplication::font();
+        latin.setFamily(LatinFace(latin.family()));
+        if (latin != QApplication::font()) {
+            replacedFont_ = QApplication::font();
+            QApplication::setFont(latin);
+        }
+    }
     if (!faces.isEmpty())
         for (const QString &face : TextFaces()) {
             QFont::insertSubstitutions(face, faces);
@@ -45,10 +60,17 @@ TTranslations::TTranslations(const QLocale &locale) {
 TTranslations::~TTranslations() {
     for (const QString &face : substituted_)
         QFont::removeSubstitutions(face);
+    if (replacedFont_)
+        QApplication::setFont(*replacedFont_);
     if (qtInstalled_)
         QCoreApplication::removeTranslator(&qt_);
     if (gameInstalled_)
         QCoreApplication::removeTranslator(&game_);
+}
+
+bool TTranslations::Translates(const char *context, const char *source) const {
+    return (gameInstalled_ && !game_.translate(context, source).isEmpty()) ||
+           (qtInstalled_ && !qt_.translate(context, source).isEmpty());
 }
 
 QStringList TTranslations::Available() {

@@ -185,7 +185,7 @@ void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
         DrawText(text, places.Message(txtStart_));
         break;
     case gsPaused:
-        DrawText(text, places.Message(txtPaused_));
+        DrawText(text, places.MessageOverBoard(txtPaused_));
         break;
     case gsOver:
         DrawText(text, places.Message(txtOver_));

@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Soubor „%1“ nelze vytvořit. %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Chyba zápisu do proudu</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Soubor „%1“ nelze otevřít. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Soubor „%1“ nelze přečíst. %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>Do souboru „%1“ nelze zapisovat. %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter nebo dvojklik přehraje záznam položky</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Skóre</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Hru spustíš klávesou F2</lengthvariant>
@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Pozastaveno</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Pozastaveno</lengthvariant>
+            <lengthvariant>Pauza</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -83,7 +87,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +106,15 @@
         <translation>Zadej své jméno (7 znaků):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd"/>
+        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd" />
 Tvůj záznam zůstává; hra to zkusí znovu při dalším záznamu a při zavření.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd"/>
+        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd" />
 Dříve neuložené záznamy jsou ztraceny.</translation>
     </message>
     <message>
@@ -119,7 +123,7 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
         <translation>10 nejlepších hráčů:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Zdrojový kód, poznámky a aktualizace: vlastní repozitář hry</translation>
     </message>
@@ -274,7 +278,7 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Hráč</translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Datei „%1“ kann nicht angelegt werden. %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Fehler beim Schreiben des Datenstroms</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Datei „%1“ kann nicht geöffnet werden. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter oder ein Doppelklick spielt die Aufzeichnung des Eintrags ab</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Punkte</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Zum Starten F2 drücken</lengthvariant>
@@ -75,15 +75,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Nächste Form:</lengthvariant>
             <lengthvariant>Nächste:</lengthvariant>
+            <lengthvariant>Folgt:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +103,15 @@
         <translation>Dein Name (bis zu 7 Zeichen):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2<byte value="xd"/>
+        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2<byte value="xd" />
 Dein Eintrag bleibt erhalten; das Spiel versucht es beim nächsten Eintrag und beim Beenden erneut.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2<byte value="xd"/>
+        <translation>Die Bestenliste konnte nicht in %1 gespeichert werden: %2<byte value="xd" />
 Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
     </message>
     <message>
@@ -119,7 +120,7 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
         <translation>Die 10 besten Spieler:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Quelltext, Hinweise und Updates: das eigene Repository des Spiels</translation>
     </message>
@@ -274,7 +275,7 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Spieler</translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Error de escritura en el flujo</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>No se puede escribir el archivo «%1». %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Intro o un doble clic reproduce la repetición de la entrada</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Puntos</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Pulsa F2 para empezar</lengthvariant>
@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>En pausa</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>En pausa</lengthvariant>
+            <lengthvariant>Pausa</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -75,15 +79,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Siguiente pieza:</lengthvariant>
             <lengthvariant>Siguiente:</lengthvariant>
+            <lengthvariant>Sig.:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +107,15 @@
         <translation>Escribe tu nombre (7 caracteres):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd"/>
+        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd" />
 Tu puntuación se conserva; el juego lo volverá a intentar con la próxima puntuación y al cerrarse.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd"/>
+        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd" />
 Se han perdido las puntuaciones que no se habían guardado.</translation>
     </message>
     <message>
@@ -119,7 +124,7 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
         <translation>Los 10 mejores jugadores:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Código, notas y actualizaciones: el repositorio del juego</translation>
     </message>
@@ -135,7 +140,7 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Configuración</translation>
+        <translation>A&amp;justes</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -274,7 +279,7 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Jugador</translation>
     </message>
 </context>

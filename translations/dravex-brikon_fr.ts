@@ -4,24 +4,24 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>Cannot create file "%1". %2</source>
+        <translation>Impossible de créer le fichier « %1 ». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
         <translation>Erreur d’écriture du flux</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>Cannot read file "%1". %2</source>
+        <translation>Impossible de lire le fichier « %1 ». %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
+        <source>Cannot write file "%1". %2</source>
+        <translation>Impossible d’écrire le fichier « %1 ». %2</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Entrée ou un double-clic lance le replay de l’entrée</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Score</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Appuyez sur F2 pour jouer</lengthvariant>
@@ -71,20 +71,21 @@
     </message>
     <message>
         <source>Game Over!</source>
-        <translation>Partie terminée&#xa0;!</translation>
+        <translation>Partie terminée !</translation>
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
-            <lengthvariant>Pièce suivante&#xa0;:</lengthvariant>
-            <lengthvariant>Suivante&#xa0;:</lengthvariant>
+            <lengthvariant>Pièce suivante :</lengthvariant>
+            <lengthvariant>Suivante :</lengthvariant>
+            <lengthvariant>Suiv. :</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
-        <translation>%1&#xa0;: %2</translation>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -95,33 +96,33 @@
     </message>
     <message>
         <source>Game Over!</source>
-        <translation>Partie terminée&#xa0;!</translation>
+        <translation>Partie terminée !</translation>
     </message>
     <message>
         <source>Enter your name (7 chars):</source>
-        <translation>Entrez votre nom (7 caractères)&#xa0;:</translation>
+        <translation>Entrez votre nom (7 caractères) :</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Impossible d’enregistrer les meilleurs scores dans %1&#xa0;: %2<byte value="xd"/>
-Votre score est conservé&#xa0;; le jeu réessaiera au prochain score et à la fermeture.</translation>
+        <translation>Impossible d’enregistrer les meilleurs scores dans %1 : %2<byte value="xd" />
+Votre score est conservé ; le jeu réessaiera au prochain score et à la fermeture.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Impossible d’enregistrer les meilleurs scores dans %1&#xa0;: %2<byte value="xd"/>
+        <translation>Impossible d’enregistrer les meilleurs scores dans %1 : %2<byte value="xd" />
 Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>Top10 players:</source>
         <extracomment>The heading of the listing of the ten best scores.</extracomment>
-        <translation>Les 10 meilleurs joueurs&#xa0;:</translation>
+        <translation>Les 10 meilleurs joueurs :</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
-        <translation>Sources, notes et mises à jour&#xa0;: le dépôt du jeu</translation>
+        <translation>Sources, notes et mises à jour : le dépôt du jeu</translation>
     </message>
     <message>
         <source>Made by the Dravex Brikon team, 2026</source>
@@ -250,11 +251,11 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>unverified: no replay</source>
-        <translation>non vérifié&#xa0;: pas de replay</translation>
+        <translation>non vérifié : pas de replay</translation>
     </message>
     <message>
         <source>unverified: %1</source>
-        <translation>non vérifié&#xa0;: %1</translation>
+        <translation>non vérifié : %1</translation>
     </message>
     <message>
         <source>verified</source>
@@ -274,7 +275,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Joueur</translation>
     </message>
 </context>
@@ -294,7 +295,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>ends here: the replay holds a move the game would not take</source>
-        <translation>s’arrête ici&#xa0;: le replay contient un coup que le jeu refuse</translation>
+        <translation>s’arrête ici : le replay contient un coup que le jeu refuse</translation>
     </message>
     <message>
         <source>ended</source>
@@ -304,7 +305,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
         <source>%1, %2 - %3
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
-Espace&#xa0;: pause, 1 2 4 8&#xa0;: vitesse, Échap&#xa0;: quitter</translation>
+Espace : pause, 1 2 4 8 : vitesse, Échap : quitter</translation>
     </message>
 </context>
 </TS>

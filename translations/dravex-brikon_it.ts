@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Impossibile creare il file «%1». %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Errore di scrittura del flusso</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Impossibile aprire il file «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Impossibile leggere il file «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>Impossibile scrivere il file «%1». %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Invio o un doppio clic riproduce il replay della voce</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Punti</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Premi F2 per iniziare</lengthvariant>
@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>In pausa</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>In pausa</lengthvariant>
+            <lengthvariant>Pausa</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -75,15 +79,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Prossimo pezzo:</lengthvariant>
             <lengthvariant>Prossimo:</lengthvariant>
+            <lengthvariant>Dopo:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +107,15 @@
         <translation>Inserisci il tuo nome (7 caratteri):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd"/>
+        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd" />
 Il tuo punteggio è conservato; il gioco riproverà con il prossimo punteggio e alla chiusura.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd"/>
+        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd" />
 I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
@@ -119,7 +124,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
         <translation>I 10 migliori giocatori:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Sorgenti, note e aggiornamenti: il repository del gioco</translation>
     </message>
@@ -139,7 +144,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>I&amp;nformazioni</translation>
+        <translation>I&amp;nfo</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -274,7 +279,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Giocatore</translation>
     </message>
 </context>

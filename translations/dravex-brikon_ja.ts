@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>ファイル「%1」を作成できません。%2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>ストリームの書き込みエラーです</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>ファイル「%1」を開けません。%2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>ファイル「%1」を読み込めません。%2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>ファイル「%1」に書き込めません。%2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter キーかダブルクリックで、その記録のリプレイを再生します</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>スコア</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>F2キーでスタート</lengthvariant>
@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>一時停止中</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>一時停止中</lengthvariant>
+            <lengthvariant>ポーズ</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -84,7 +88,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -103,15 +107,15 @@
         <translation>名前を入力してください（7文字まで）:</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd"/>
+        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd" />
 記録は残っています。次の記録のときと終了するときに、もう一度保存します。</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd"/>
+        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd" />
 これまで保存できなかった記録は失われました。</translation>
     </message>
     <message>
@@ -120,7 +124,7 @@ The entries not saved before are lost.</source>
         <translation>トップ10プレイヤー:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>ソースコード、メモ、更新情報: ゲームのリポジトリ</translation>
     </message>
@@ -275,7 +279,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>プレイヤー</translation>
     </message>
 </context>

@@ -4,24 +4,24 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
+        <source>Cannot create file "%1". %2</source>
+        <translation>Kan bestand "%1" niet aanmaken. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
         <translation>Fout bij het schrijven van de gegevensstroom</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Kan bestand &quot;%1&quot; niet openen. %2</translation>
+        <source>Cannot open file "%1". %2</source>
+        <translation>Kan bestand "%1" niet openen. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>Kan bestand &quot;%1&quot; niet lezen. %2</translation>
+        <source>Cannot read file "%1". %2</source>
+        <translation>Kan bestand "%1" niet lezen. %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>Kan niet schrijven naar bestand &quot;%1&quot;. %2</translation>
+        <source>Cannot write file "%1". %2</source>
+        <translation>Kan niet schrijven naar bestand "%1". %2</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter of een dubbelklik speelt de opname van de regel af</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Score</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Druk op F2 om te starten</lengthvariant>
@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Gepauzeerd</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Gepauzeerd</lengthvariant>
+            <lengthvariant>Pauze</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -75,15 +79,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Volgende vorm:</lengthvariant>
             <lengthvariant>Volgende:</lengthvariant>
+            <lengthvariant>Dan:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +107,15 @@
         <translation>Voer je naam in (7 tekens):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd"/>
+        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd" />
 Je score blijft bewaard; het spel probeert het opnieuw bij de volgende score en bij het afsluiten.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd"/>
+        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd" />
 De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     </message>
     <message>
@@ -119,7 +124,7 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
         <translation>Top 10 spelers:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Broncode, notities en updates: de eigen repository van het spel</translation>
     </message>
@@ -274,7 +279,7 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Speler</translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Błąd zapisu strumienia</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Nie można odczytać pliku „%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>Nie można zapisać pliku „%1”. %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter lub dwuklik odtwarza powtórkę wpisu</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Wynik</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Naciśnij F2, aby zacząć</lengthvariant>
@@ -75,15 +75,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Następny klocek:</lengthvariant>
             <lengthvariant>Następny:</lengthvariant>
+            <lengthvariant>Dalej:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +103,15 @@
         <translation>Podaj swoje imię (7 znaków):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd"/>
+        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd" />
 Twój wynik został zachowany; gra spróbuje ponownie przy następnym wyniku i przy zamknięciu.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd"/>
+        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd" />
 Wcześniej niezapisane wyniki zostały utracone.</translation>
     </message>
     <message>
@@ -119,7 +120,7 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
         <translation>10 najlepszych graczy:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Źródła, uwagi i aktualizacje: repozytorium gry</translation>
     </message>
@@ -274,7 +275,7 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Gracz</translation>
     </message>
 </context>

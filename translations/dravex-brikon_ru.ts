@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Не удалось создать файл «%1». %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Ошибка записи потока</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Не удалось открыть файл «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Не удалось прочитать файл «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>Не удалось записать файл «%1». %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter или двойной щелчок — просмотр записи игры</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Очки</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Нажмите F2 для начала</lengthvariant>
@@ -75,16 +75,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Следующая фигура:</lengthvariant>
             <lengthvariant>Следующая:</lengthvariant>
-            <lengthvariant>Далее:</lengthvariant>
+            <lengthvariant>Далее</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -103,15 +103,15 @@
         <translation>Введите имя (до 7 символов):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Не удалось сохранить таблицу рекордов в %1: %2<byte value="xd"/>
+        <translation>Не удалось сохранить таблицу рекордов в %1: %2<byte value="xd" />
 Ваш результат не потерян; игра попробует ещё раз при следующем результате и при закрытии.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Не удалось сохранить таблицу рекордов в %1: %2<byte value="xd"/>
+        <translation>Не удалось сохранить таблицу рекордов в %1: %2<byte value="xd" />
 Не сохранённые ранее результаты потеряны.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@ The entries not saved before are lost.</source>
         <translation>10 лучших игроков:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Исходный код, заметки и обновления: собственный репозиторий игры</translation>
     </message>
@@ -140,7 +140,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>&amp;Об игре</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -275,7 +275,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Игрок</translation>
     </message>
 </context>

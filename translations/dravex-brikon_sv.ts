@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Kan inte skapa filen ”%1”. %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Fel vid skrivning av dataström</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Kan inte öppna filen ”%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Kan inte läsa filen ”%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>Kan inte skriva till filen ”%1”. %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter eller ett dubbelklick spelar upp postens repris</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>Poäng</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Tryck på F2 för att börja</lengthvariant>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +102,15 @@
         <translation>Ange ditt namn (7 tecken):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd"/>
+        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd" />
 Ditt resultat finns kvar; spelet försöker igen vid nästa resultat och när det avslutas.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd"/>
+        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd" />
 Resultat som inte sparats tidigare har gått förlorade.</translation>
     </message>
     <message>
@@ -119,7 +119,7 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
         <translation>Topp 10 spelare:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Källkod, anteckningar och uppdateringar: spelets eget förråd</translation>
     </message>
@@ -274,7 +274,7 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Spelare</translation>
     </message>
 </context>

@@ -4,24 +4,24 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
+        <source>Cannot create file "%1". %2</source>
+        <translation>"%1" dosyası oluşturulamıyor. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
         <translation>Akış yazma hatası</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>&quot;%1&quot; dosyası açılamıyor. %2</translation>
+        <source>Cannot open file "%1". %2</source>
+        <translation>"%1" dosyası açılamıyor. %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>&quot;%1&quot; dosyası okunamıyor. %2</translation>
+        <source>Cannot read file "%1". %2</source>
+        <translation>"%1" dosyası okunamıyor. %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
-        <translation>&quot;%1&quot; dosyasına yazılamıyor. %2</translation>
+        <source>Cannot write file "%1". %2</source>
+        <translation>"%1" dosyasına yazılamıyor. %2</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter veya çift tıklama kaydın tekrarını oynatır</translation>
     </message>
     <message>
@@ -47,7 +47,7 @@
     <name>SaveFailures</name>
     <message>
         <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
-        <translation>Ayarlar oraya kaydedilemiyor. Kaydetmeden kapatın ya da oyunu açık tutmak için İptal&apos;i seçin ve klasör dosyayı kabul ettiğinde yeniden kapatın.</translation>
+        <translation>Ayarlar oraya kaydedilemiyor. Kaydetmeden kapatın ya da oyunu açık tutmak için İptal'i seçin ve klasör dosyayı kabul ettiğinde yeniden kapatın.</translation>
     </message>
 </context>
 <context>
@@ -58,7 +58,7 @@
         <translation>Puan</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Başlamak için F2’ye basın</lengthvariant>
@@ -67,7 +67,11 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Duraklatıldı</translation>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
+        <translation variants="yes">
+            <lengthvariant>Duraklatıldı</lengthvariant>
+            <lengthvariant>Durdu</lengthvariant>
+        </translation>
     </message>
     <message>
         <source>Game Over!</source>
@@ -75,15 +79,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Sıradaki şekil:</lengthvariant>
             <lengthvariant>Sıradaki:</lengthvariant>
+            <lengthvariant>Sonra:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +107,15 @@
         <translation>Adınızı girin (7 karakter):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd"/>
+        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd" />
 Puanınız korunuyor; oyun bir sonraki puanda ve kapanırken yeniden deneyecek.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd"/>
+        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd" />
 Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     </message>
     <message>
@@ -119,7 +124,7 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
         <translation>En iyi 10 oyuncu:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Kaynak kodu, notlar ve güncellemeler: oyunun kendi deposu</translation>
     </message>
@@ -274,7 +279,7 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Oyuncu</translation>
     </message>
 </context>

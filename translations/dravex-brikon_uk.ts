@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>Не вдалося створити файл «%1». %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Помилка запису потоку</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>Не вдалося відкрити файл «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>Не вдалося прочитати файл «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>Не вдалося записати файл «%1». %2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>Enter або подвійне клацання — перегляд запису гри</translation>
     </message>
     <message>
@@ -61,7 +61,7 @@
         </translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Натисніть F2, щоб почати</lengthvariant>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -106,15 +106,15 @@
         <translation>Введіть ім’я (до 7 символів):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd"/>
+        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd" />
 Ваш результат не втрачено; гра спробує ще раз під час наступного результату та під час закриття.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd"/>
+        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd" />
 Результати, не збережені раніше, втрачено.</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@ The entries not saved before are lost.</source>
         <translation>10 найкращих гравців:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Вихідний код, нотатки й оновлення: власний репозиторій гри</translation>
     </message>
@@ -139,11 +139,11 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Налаштування</translation>
+        <translation>&amp;Параметри</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Про гру</translation>
+        <translation>Про &amp;гру</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
@@ -278,7 +278,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Гравець</translation>
     </message>
 </context>

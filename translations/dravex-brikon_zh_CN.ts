@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <source>Cannot create file "%1". %2</source>
         <translation>无法创建文件“%1”。%2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>数据流写入错误</translation>
     </message>
     <message>
-        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <source>Cannot open file "%1". %2</source>
         <translation>无法打开文件“%1”。%2</translation>
     </message>
     <message>
-        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <source>Cannot read file "%1". %2</source>
         <translation>无法读取文件“%1”。%2</translation>
     </message>
     <message>
-        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <source>Cannot write file "%1". %2</source>
         <translation>无法写入文件“%1”。%2</translation>
     </message>
 </context>
@@ -31,7 +31,7 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry&apos;s replay</source>
+        <source>Enter or a double click watches an entry's replay</source>
         <translation>按 Enter 键或双击即可观看该条目的回放</translation>
     </message>
     <message>
@@ -58,7 +58,7 @@
         <translation>得分</translation>
     </message>
     <message>
-        <source>Press &quot;F2&quot; key to start</source>
+        <source>Press "F2" key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>按 F2 键开始</lengthvariant>
@@ -75,15 +75,16 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>下一个方块:</lengthvariant>
             <lengthvariant>下一个:</lengthvariant>
+            <lengthvariant>下个:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -102,15 +103,15 @@
         <translation>请输入你的名字（最多 7 个字符）：</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>无法将最高分保存到 %1：%2<byte value="xd"/>
+        <translation>无法将最高分保存到 %1：%2<byte value="xd" />
 你的成绩已保留；游戏会在下次记录成绩和关闭时再次尝试保存。</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
+        <source>The best scores could not be saved to %1: %2<byte value="xd" />
 The entries not saved before are lost.</source>
-        <translation>无法将最高分保存到 %1：%2<byte value="xd"/>
+        <translation>无法将最高分保存到 %1：%2<byte value="xd" />
 之前未能保存的成绩已丢失。</translation>
     </message>
     <message>
@@ -119,7 +120,7 @@ The entries not saved before are lost.</source>
         <translation>前十名玩家：</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game&apos;s own repository</source>
+        <source>Source, notes and updates: the game's own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>源代码、说明和更新：游戏自己的代码仓库</translation>
     </message>
@@ -274,7 +275,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>玩家</translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include "app/Translations.h"
 #include "game/BoardTexts.h"
 #include "game/DravexBrikon.h"
+#include "graphics/Font.h"
 #include "graphics/FontFaces.h"
 #include "graphics/PixelRatio.h"
 
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -155,10 +157,17 @@ TEST(Translations, TheLocaleChoosesTheLanguageAndEnglishIsLeftWhereNoneFits) {
     EXPECT_EQ(ShownCaption("New Game"), "&New Game");
 }
 
-TEST(Translations, QtsOwnButtonsSpeakTheGamesLanguage) {
-    const TTranslations translations{QLocale("de")};
-    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
+TEST(Translations, QtsOwnButtonsAndKeyNamesSpeakTheGamesLanguage) {
+    // Swedish from the game's own translation of Qt's texts, as Debian has none.
+    const struct {
+        const char *language, *cancel, *space;
+    } cases[] = {{"de", "Abbrechen", "Leertaste"}, {"sv", "Avbryt", "Blanksteg"}};
+    for (const auto &c : cases) {
+        const TTranslations translations{QLocale(c.language)};
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove('&'), c.cancel);
+        EXPECT_EQ(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), c.space);
+    }
 }
 
 class EveryLanguage : public testing::TestWithParam<QString> {};
@@ -188,6 +197,28 @@ TEST_P(EveryLanguage, EveryMarkedTextHasAFinishedTranslationTrueToItsSource) {
             EXPECT_EQ(variant.count("\r\n"), m.source.count("\r\n")) << m.source.toStdString();
         }
     }
+}
+
+// Qt's own texts that the game shows: the buttons of its boxes and of the name query, the names
+// of the keys its menus can show (a settings file may bind any of them) and the name field's menu.
+constexpr std::pair<const char *, const char *> kQtTextsShown[] = {
+    {"QPlatformTheme", "OK"}, {"QPlatformTheme", "Cancel"}, {"QShortcut", "Space"},
+    {"QShortcut", "F%1"},     {"QShortcut", "Backspace"},   {"QShortcut", "Tab"},
+    {"QShortcut", "Return"},  {"QShortcut", "Pause"},       {"QShortcut", "Esc"},
+    {"QShortcut", "PgUp"},    {"QShortcut", "PgDown"},      {"QShortcut", "End"},
+    {"QShortcut", "Home"},    {"QShortcut", "Left"},        {"QShortcut", "Up"},
+    {"QShortcut", "Right"},   {"QShortcut", "Down"},        {"QShortcut", "Ins"},
+    {"QShortcut", "Del"},     {"QShortcut", "Shift"},       {"QShortcut", "Ctrl"},
+    {"QShortcut", "Alt"},     {"QLineEdit", "&Undo"},       {"QLineEdit", "&Redo"},
+    {"QLineEdit", "Cu&t"},    {"QLineEdit", "&Copy"},       {"QLineEdit", "&Paste"},
+    {"QLineEdit", "Delete"},  {"QLineEdit", "Select All"},
+};
+
+TEST_P(EveryLanguage, QtsOwnTextsThatTheGameShowsAreTranslated) {
+    const TTranslations translations{QLocale(GetParam())};
+    ASSERT_EQ(translations.Language(), GetParam());
+    for (auto [context, source] : kQtTextsShown)
+        EXPECT_TRUE(translations.Translates(context, source)) << context << ": " << source;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, testing::ValuesIn(kLanguages), Name);
@@ -232,17 +263,42 @@ TEST_P(MenusIn, NoMenuHasTwoItemsWithOneAccelerator) {
     form.reset();
 }
 
-// As in English, the whole menu bar shows at the default block size: no item is pushed into the
-// bar's overflow button.
-TEST_P(MenusIn, TheMenuBarShowsEveryItemAtTheDefaultBlockSize) {
+// At blocks 16 and 24 the whole menu bar shows in every language: no menu is pushed into the
+// bar's overflow button. At block 8 no language fits three menus in the bar: File shows, and
+// what does not fit is reached through Qt's overflow button at the bar's right end.
+TEST_P(MenusIn, EveryMenuShowsInTheBarOrItsOverflow) {
     const TTranslations translations{QLocale(GetParam().isEmpty() ? "en" : GetParam())};
     form = Open();
-    QMenuBar *bar = form->menuBar();
-    ASSERT_EQ(bar->width(), form->width());
-    for (QAction *item : bar->actions()) {
-        const QRect place = bar->actionGeometry(item);
-        EXPECT_FALSE(place.isEmpty()) << item->text().toStdString();
-        EXPECT_LE(place.right(), bar->width()) << item->text().toStdString();
+    const struct {
+        TMenuItem *blockSize;
+        bool whole;
+    } cases[] = {{form->N241, true}, {form->N161, true}, {form->N81, false}};
+    for (const auto &c : cases) {
+        c.blockSize->Click();
+        Idle();
+        SCOPED_TRACE("block " + c.blockSize->Caption().toStdString());
+        QMenuBar *bar = form->menuBar();
+        ASSERT_EQ(bar->width(), form->width());
+        bar->actionGeometry(bar->actions().first()); // lays the bar out
+        // Qt keeps a place for a menu it could not fit, beyond the bar's visible end.
+        const auto *overflow = bar->findChild<QToolButton *>("qt_menubar_ext_button");
+        const bool overflowShown = overflow != nullptr && overflow->isVisible();
+        const int end = overflowShown ? overflow->geometry().left() : bar->width();
+        QList<QAction *> hidden;
+        for (QAction *item : bar->actions()) {
+            const QRect place = bar->actionGeometry(item);
+            if (place.isEmpty() || place.right() >= end)
+                hidden.append(item);
+        }
+        EXPECT_FALSE(hidden.contains(bar->actions().first())) << "File";
+        if (c.whole) {
+            EXPECT_TRUE(hidden.isEmpty()) << hidden.first()->text().toStdString();
+        }
+        EXPECT_EQ(overflowShown, !hidden.isEmpty());
+        if (overflowShown) {
+            ASSERT_NE(overflow->menu(), nullptr);
+            EXPECT_EQ(overflow->menu()->actions(), hidden);
+        }
     }
     form.reset();
 }
@@ -311,8 +367,8 @@ TEST_F(OriginalSettingsFile, ShowsTheOriginalsTextsTranslatedAndOthersAsTheyStan
     EXPECT_EQ(form->kt->txtStart(), "Press \"F2\" key to start");
     EXPECT_TRUE(ShownBoardText(form->kt->txtStart()).startsWith("Zum Starten F2 drücken"));
     EXPECT_EQ(ShownBoardText(form->kt->txtPaused()), "Halted");
-    EXPECT_EQ(ShownBoardText(form->kt->txtNext()),
-              QString("Nächste Form:") + kVariantSeparator + "Nächste:");
+    EXPECT_EQ(ShownBoardText(form->kt->txtNext()), QString("Nächste Form:") + kVariantSeparator +
+                                                       "Nächste:" + kVariantSeparator + "Folgt:");
     form.reset();
 }
 
@@ -334,48 +390,44 @@ TEST_F(OriginalSettingsFile, MessagesAndTheNameQueryAreTranslated) {
 
 // ---- the board's texts in their places ----
 
-// A text as the board places it, and whether it lies wholly inside its place and the picture.
-struct TFit {
-    bool fits;
-    std::string why;
-};
-
-TFit Fits(const TPlacedText &placed, const QFont &font, QSize picture, int bottom) {
-    const QFontMetrics metrics(font);
-    const int advance = metrics.horizontalAdvance(placed.Text);
-    const QRect ink = metrics.tightBoundingRect(placed.Text)
-                          .translated(placed.TopLeft + QPoint(0, metrics.ascent()));
-    std::string why = placed.Text.toStdString() + ": " + std::to_string(advance) + " in " +
-                      std::to_string(placed.Room);
-    if (advance > placed.Room || placed.TopLeft.x() < 0 ||
-        placed.TopLeft.x() + advance > picture.width())
-        return {false, why};
-    if (ink.top() < 0 || ink.bottom() >= std::min(bottom, picture.height()))
-        return {false, why + ", ink from " + std::to_string(ink.top()) + " to " +
-                           std::to_string(ink.bottom())};
-    return {true, why};
-}
-
 struct TBoardCase {
     int blockSize;
     qreal ratio;
 };
 
-// Every text the board writes at one block size and ratio, as the board places them now.
-std::map<std::string, std::pair<TPlacedText, int>> PlacedTexts(TDravexBrikon &kt, TBoardCase c) {
+// A text as the board writes it and the place it must keep inside, clear of every edge.
+struct TShownText {
+    TPlacedText placed;
+    QRect place;
+};
+
+// Every text the board writes at one block size and ratio: over the board, the score line and
+// the paused message (the separator shows then); across the picture, the other messages; in the
+// panel, above the next shape, its label.
+std::map<std::string, TShownText> ShownTexts(TDravexBrikon &kt, TBoardCase c) {
     const QFont font = BoardTextFont(*kt.Font(), c.ratio);
     const QSize picture = DeviceSize(kt.SizeRule(), c.ratio);
     const int board = kt.Width() * DeviceBlockSize(c.blockSize, c.ratio);
     const TBoardTextPlaces places(font, picture.width(), picture.height(), board, c.ratio);
-    const int panelShape = DevicePixels(18, c.ratio); // where the next shape starts
+    const QRect whole(QPoint(0, 0), picture);
+    const QRect overBoard(0, 0, board, picture.height());
+    const int panelLeft = board + DeviceLineWidth(c.ratio);
+    const QRect panelLabel(panelLeft, 0, picture.width() - panelLeft, DevicePixels(18, c.ratio));
     return {
-        {"score 0", {places.ScoreLine(kt.txtScore(), 0), picture.height()}},
-        {"score 99999", {places.ScoreLine(kt.txtScore(), 99999), picture.height()}},
-        {"start", {places.Message(kt.txtStart()), picture.height()}},
-        {"paused", {places.Message(kt.txtPaused()), picture.height()}},
-        {"over", {places.Message(kt.txtOver()), picture.height()}},
-        {"next", {places.NextLabel(kt.txtNext()), panelShape}},
+        {"score 0", {places.ScoreLine(kt.txtScore(), 0), overBoard}},
+        {"score 99999", {places.ScoreLine(kt.txtScore(), 99999), overBoard}},
+        {"start", {places.Message(kt.txtStart()), whole}},
+        {"paused", {places.MessageOverBoard(kt.txtPaused()), overBoard}},
+        {"over", {places.Message(kt.txtOver()), whole}},
+        {"next", {places.NextLabel(kt.txtNext()), panelLabel}},
     };
+}
+
+// Where the text's ink falls, in the picture's pixels.
+QRect Ink(const TPlacedText &placed, const QFont &font) {
+    const QFontMetrics metrics(font);
+    return metrics.tightBoundingRect(placed.Text)
+        .translated(placed.TopLeft + QPoint(0, metrics.ascent()));
 }
 
 class BoardTextsIn : public testing::TestWithParam<QString> {
@@ -383,55 +435,64 @@ class BoardTextsIn : public testing::TestWithParam<QString> {
     static void SetUpTestSuite() { RegisterFontFaces(); }
 };
 
-TEST_P(BoardTextsIn, EveryTextFitsItsPlaceWhereTheEnglishOneFits) {
+TEST_P(BoardTextsIn, EveryTextKeepsClearOfTheEdgesOfItsPlace) {
     QWidget window;
     auto *kt = new TDravexBrikon(&window);
     kt->Font()->SetName("Tahoma"); // as the window describes it
     kt->Font()->SetHeight(-11);
+    const TTranslations translations{QLocale(GetParam().isEmpty() ? "en" : GetParam())};
+    ASSERT_EQ(translations.Language(), GetParam());
     for (TBoardCase c : {TBoardCase{8, 1}, {16, 1}, {24, 1}, {8, 2}, {16, 2}, {24, 2}}) {
         kt->SetBlockSize(c.blockSize);
         const QFont font = BoardTextFont(*kt->Font(), c.ratio);
-        const QSize picture = DeviceSize(kt->SizeRule(), c.ratio);
-        const auto english = PlacedTexts(*kt, c);
-        const TTranslations translations{QLocale(GetParam())};
-        ASSERT_EQ(translations.Language(), GetParam());
-        for (const auto &[what, placed] : PlacedTexts(*kt, c)) {
-            const auto &[text, bottom] = placed;
-            SCOPED_TRACE(what + " at block " + std::to_string(c.blockSize) + ", ratio " +
-                         std::to_string(c.ratio));
-            if (!Fits(english.at(what).first, font, picture, bottom).fits)
-                continue;
-            const TFit fit = Fits(text, font, picture, bottom);
-            EXPECT_TRUE(fit.fits) << fit.why;
+        const int clearance = DevicePixels(1, c.ratio); // a clear pixel between ink and edge
+        for (const auto &[what, shown] : ShownTexts(*kt, c)) {
+            const QRect ink = Ink(shown.placed, font);
+            const QRect clear = shown.place.adjusted(clearance, 0, -clearance, -clearance);
+            EXPECT_TRUE(!ink.isEmpty() && clear.contains(ink))
+                << what << " at block " << c.blockSize << ", ratio " << c.ratio << ": \""
+                << shown.placed.Text.toStdString() << "\" inks x " << ink.left() << ".."
+                << ink.right() << ", y " << ink.top() << ".." << ink.bottom() << "; its place x "
+                << shown.place.left() << ".." << shown.place.right() << ", y " << shown.place.top()
+                << ".." << shown.place.bottom() << ", " << clearance << " clear";
         }
     }
 }
 
 // Japanese and Chinese are written with real glyphs, not empty boxes, from a face of the
-// language's own writing.
-TEST_P(BoardTextsIn, EveryCharacterHasAGlyph) {
+// language's own writing, in the weight of the board's face: a bold stand-in beside regular
+// digits reads as a mistake.
+TEST_P(BoardTextsIn, EveryCharacterHasAGlyphInTheBoardsWeight) {
     QWidget window;
     auto *kt = new TDravexBrikon(&window);
     kt->Font()->SetName("Tahoma");
     kt->Font()->SetHeight(-11);
     const TTranslations translations{QLocale(GetParam())};
     const QStringList faces = TTranslations::FallbackFaces(GetParam());
-    for (const auto &[what, placed] : PlacedTexts(*kt, {16, 1})) {
-        QTextLayout layout(placed.first.Text, BoardTextFont(*kt->Font(), 1));
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        for (const QGlyphRun &run : layout.glyphRuns()) {
-            for (quint32 glyph : run.glyphIndexes())
-                EXPECT_NE(glyph, 0u) << what << ": " << placed.first.Text.toStdString();
-            const QString family = run.rawFont().familyName();
-            if (family != "Tahoma" && !faces.isEmpty()) {
-                EXPECT_EQ(family, faces.first()) << what;
+    for (const auto style : {TFont::TFontStyles(), TFont::TFontStyles(TFont::fsBold)}) {
+        kt->Font()->SetStyle(style);
+        const QFont font = BoardTextFont(*kt->Font(), 1);
+        for (const auto &[what, shown] : ShownTexts(*kt, {16, 1})) {
+            QTextLayout layout(shown.placed.Text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                const std::string where = what + ": " + shown.placed.Text.toStdString() + " in " +
+                                          run.rawFont().familyName().toStdString() + " " +
+                                          run.rawFont().styleName().toStdString();
+                for (quint32 glyph : run.glyphIndexes())
+                    EXPECT_NE(glyph, 0u) << where;
+                if (run.rawFont().familyName() != "Tahoma" && !faces.isEmpty()) {
+                    EXPECT_EQ(run.rawFont().familyName(), faces.first()) << where;
+                }
+                EXPECT_EQ(run.rawFont().weight() >= QFont::DemiBold, font.bold()) << where;
             }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, BoardTextsIn, testing::ValuesIn(kLanguages), Name);
+INSTANTIATE_TEST_SUITE_P(Languages, BoardTextsIn, testing::ValuesIn(QStringList{""} + kLanguages),
+                         Name);
 
 } // namespace

@@ -39,8 +39,10 @@ TEST(FittingVariant, TheLongestThatFitsElseTheShortest) {
 }
 
 TEST(ShownBoardText, AStoredTextNoTranslationKnowsShowsAsItStands) {
-    for (const char *text : {"Score", "Paused", "Punkte", "", "%1: %2 %3"})
+    for (const char *text : {"Score", "Paused", "Punkte", "", "%1: %2 %3", "Next shape", "Next"})
         EXPECT_EQ(ShownBoardText(text), text);
+    // The original's own text has its shorter English forms; the player's stored text has none.
+    EXPECT_EQ(ShownBoardText("Next shape:"), Variants({"Next shape:", "Next:"}));
 }
 
 TEST(BoardTextPlaces, ScoreLineMessageAndLabelWhereThePaintingPutsThem) {
@@ -51,13 +53,17 @@ TEST(BoardTextPlaces, ScoreLineMessageAndLabelWhereThePaintingPutsThem) {
     const TPlacedText score = places.ScoreLine("Score", 52);
     EXPECT_EQ(score.Text, "Score: 52");
     EXPECT_EQ(score.TopLeft, QPoint(4, 2));
-    EXPECT_EQ(score.Room, 156) << "the board, short of the separator";
+    EXPECT_EQ(score.Room, 153) << "the board, kept clear of the separator";
     EXPECT_TRUE(places.ScoreLine("", 52).Text.isEmpty()) << "no label, no line";
     const TPlacedText message = places.Message("Paused");
     EXPECT_EQ(message.TopLeft, QPoint(115 - metrics.horizontalAdvance("Paused") / 2, 176));
+    EXPECT_EQ(message.Room, 224) << "the picture, kept clear of both edges";
+    const TPlacedText paused = places.MessageOverBoard("Paused");
+    EXPECT_EQ(paused.TopLeft, message.TopLeft) << "centred on the picture all the same";
+    EXPECT_EQ(paused.Room, 84) << "twice the way from the middle to the separator, kept clear";
     const TPlacedText next = places.NextLabel("Next shape:");
     EXPECT_EQ(next.TopLeft, QPoint(163, 2));
-    EXPECT_EQ(next.Room, 67);
+    EXPECT_EQ(next.Room, 64);
     const TBoardTextPlaces doubled(font, 460, 704, 320, 2);
     EXPECT_EQ(doubled.ScoreLine("Score", 0).TopLeft, QPoint(8, 4));
     EXPECT_EQ(doubled.NextLabel("Next shape:").TopLeft, QPoint(326, 4));
