@@ -120,9 +120,10 @@ TEST_P(HostileReplay, TheWatcherFitsTheScreenPaintsOncePerTickAndAnswersEsc) {
     // The status shows the name as it is, placeholder and markup included.
     for (const QLabel *label : watcher.findChildren<QLabel *>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    if (GetParam().storable && replay.Name.size() < 40)
+    if (GetParam().storable) {
         EXPECT_TRUE(watcher.findChild<QLabel *>()->text().startsWith(
             QString::fromLatin1(replay.Name + ", " + QByteArray::number(replay.Score))));
+    }
     QTest::keyClick(&watcher, Qt::Key_8);
     QTest::qWait(300); // its own timer plays meanwhile
     QElapsedTimer answer;
@@ -169,7 +170,7 @@ TEST_P(HostileReplay, TheListingMarksItAndShowsItsNameAsItIs) {
     ASSERT_TRUE(QDir().mkpath(kScores + ".replays"));
     WriteFile(kScores + ".replays/order", id.toLatin1() + "\t" + score + "\t" + replay.Name + "\n");
     WriteFile(kScores + ".replays/" + id + ".dbr", bytes);
-    Restart();
+    form = Open();
     {
         TWatchdog watchdog(std::string("the listing of ") + GetParam().name, 30s);
         QTest::keyClick(form.get(), Qt::Key_F12);

@@ -53,6 +53,8 @@ TEST(ListingBox, ClosesOnEnterEscAndCloseAndWatchesOnItsOwnKeys) {
          [](QMessageBox *box) {
              auto *list = box->findChild<QListWidget *>();
              const QPoint row = list->visualItemRect(list->item(1)).center();
+             // As a window system sends it: a click, then the second press as a double click.
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
              QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
          },
          1},
