@@ -9,6 +9,7 @@
 #include "app/AppTitle.h"
 #include "app/GameForm.h"
 #include "app/ReplayWatcher.h"
+#include "game/DravexBrikon.h"
 #include "graphics/FontFaces.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayStore.h"
@@ -104,9 +105,19 @@ int WatchChild(int argc, char **argv) {
     }
     TReplayWatcher watcher(std::move(*read.Replay));
     long long escAt = 0;
-    TFirstFrame frame(&watcher.Control(), [&] {
+    // The longest the event loop went without turning: what any key, close or signal may wait.
+    long long lastTurn = 0, longestBusy = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const long long now = MonotonicNs();
+        if (lastTurn != 0)
+            longestBusy = std::max(longestBusy, now - lastTurn);
+        lastTurn = now;
+    });
+    TFirstFrame frame(watcher.findChild<TDravexBrikon *>(), [&] {
         Print("open_ns", MonotonicNs() - start);
         watcher.SetFactor(8);
+        turns.start(1);
         QTimer::singleShot(kPlayMs, [&] {
             escAt = MonotonicNs();
             QCoreApplication::postEvent(
@@ -115,6 +126,7 @@ int WatchChild(int argc, char **argv) {
     });
     QObject::connect(&watcher, &QDialog::finished, [&] {
         Print("esc_ns", MonotonicNs() - escAt);
+        Print("busy_ns", longestBusy);
         Print("peak_kib", PeakResidentKiB());
         QApplication::quit();
     });
@@ -151,6 +163,7 @@ int Driver(const char *self, int runs) {
         gamePeak.push_back(Figure(ChildOutput(self, "game", start), "peak_kib"));
     std::sort(gamePeak.begin(), gamePeak.end());
     std::printf("a running game: peak memory median %lld KiB\n", gamePeak[gamePeak.size() / 2]);
+    std::fflush(stdout);
     for (const Hostile &h : HostileReplays()) {
         const QByteArray bytes = EncodeReplay(h.replay);
         const std::string file = dir.filePath(QStringLiteral("hostile.dbr")).toStdString();
@@ -158,7 +171,7 @@ int Driver(const char *self, int runs) {
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             return 1;
         out.close();
-        double openMax = 0, escMax = 0;
+        double openMax = 0, escMax = 0, busyMax = 0;
         long long peakMax = 0;
         bool refused = false;
         for (int i = 0; i < runs; ++i) {
@@ -171,19 +184,24 @@ int Driver(const char *self, int runs) {
                 return std::fprintf(stderr, "hostile_replay: a watch of %s failed\n", h.name), 1;
             openMax = std::max(openMax, static_cast<double>(open) / 1e6);
             escMax = std::max(escMax, static_cast<double>(Figure(text, "esc_ns")) / 1e6);
+            busyMax = std::max(busyMax, static_cast<double>(Figure(text, "busy_ns")) / 1e6);
             peakMax = std::max(peakMax, Figure(text, "peak_kib"));
         }
         int status = 0;
         double verifyMax = 0;
         for (int i = 0; i < runs; ++i)
             verifyMax = std::max(verifyMax, VerifyMs(file, status));
-        std::printf("%s, %lld bytes: %s in at most %.1f ms%s; peak %lld KiB (%.2fx the game's); "
-                    "--verify exits %d in at most %.0f ms\n",
-                    h.name, static_cast<long long>(bytes.size()), refused ? "refused" : "opened",
-                    openMax,
-                    refused ? "" : (", Esc answered in at most " + std::to_string(escMax) + " ms").c_str(),
-                    peakMax, static_cast<double>(peakMax) / static_cast<double>(gamePeak[gamePeak.size() / 2]),
+        std::printf("%s, %lld bytes: %s in at most %.1f ms", h.name,
+                    static_cast<long long>(bytes.size()), refused ? "refused" : "opened", openMax);
+        if (!refused)
+            std::printf("; Esc answered in at most %.1f ms, the event loop busy at most %.1f ms "
+                        "at once",
+                        escMax, busyMax);
+        std::printf("; peak %lld KiB (%.2fx the game's); --verify exits %d in at most %.0f ms\n",
+                    peakMax,
+                    static_cast<double>(peakMax) / static_cast<double>(gamePeak[gamePeak.size() / 2]),
                     status, verifyMax);
+        std::fflush(stdout); // before the next child inherits the buffer
     }
     std::printf("%d runs each, the slowest and largest of them shown\n", runs);
     return 0;
