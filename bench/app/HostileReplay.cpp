@@ -147,7 +147,8 @@ double VerifyMs(const std::string &file, int &status) {
     if (pid == 0) {
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
-        execl(DRAVEX_PROGRAM, DRAVEX_PROGRAM, "--verify", file.c_str(), static_cast<char *>(nullptr));
+        execl(DRAVEX_PROGRAM, DRAVEX_PROGRAM, "--verify", file.c_str(),
+              static_cast<char *>(nullptr));
         _exit(127);
     }
     waitpid(pid, &status, 0);
@@ -175,9 +176,8 @@ int Driver(const char *self, int runs) {
         long long peakMax = 0;
         bool refused = false;
         for (int i = 0; i < runs; ++i) {
-            const std::string text = ChildOutput(self, "watch", start, [&] {
-                setenv("HOSTILE_REPLAY", file.c_str(), 1);
-            });
+            const std::string text = ChildOutput(
+                self, "watch", start, [&] { setenv("HOSTILE_REPLAY", file.c_str(), 1); });
             refused = Figure(text, "refused_ns") >= 0;
             const long long open = refused ? Figure(text, "refused_ns") : Figure(text, "open_ns");
             if (open < 0)
@@ -197,10 +197,10 @@ int Driver(const char *self, int runs) {
             std::printf("; Esc answered in at most %.1f ms, the event loop busy at most %.1f ms "
                         "at once",
                         escMax, busyMax);
-        std::printf("; peak %lld KiB (%.2fx the game's); --verify exits %d in at most %.0f ms\n",
-                    peakMax,
-                    static_cast<double>(peakMax) / static_cast<double>(gamePeak[gamePeak.size() / 2]),
-                    status, verifyMax);
+        std::printf(
+            "; peak %lld KiB (%.2fx the game's); --verify exits %d in at most %.0f ms\n", peakMax,
+            static_cast<double>(peakMax) / static_cast<double>(gamePeak[gamePeak.size() / 2]),
+            status, verifyMax);
         std::fflush(stdout); // before the next child inherits the buffer
     }
     std::printf("%d runs each, the slowest and largest of them shown\n", runs);

@@ -45,9 +45,7 @@ TEST(ListingBox, ClosesOnEnterEscAndCloseAndWatchesOnItsOwnKeys) {
         // What the title bar's button and the window manager's close (Alt+F4) send.
         {"a close event", [](QMessageBox *box) { box->close(); }, std::nullopt},
         {"Watch's accelerator",
-         [](QMessageBox *box) {
-             QTest::keyClick(box->focusWidget(), Qt::Key_W, Qt::AltModifier);
-         },
+         [](QMessageBox *box) { QTest::keyClick(box->focusWidget(), Qt::Key_W, Qt::AltModifier); },
          1},
         {"a double click",
          [](QMessageBox *box) {
