@@ -70,15 +70,19 @@ std::optional<int> TQtDialogs::ShowListing(const QString &text,
     box.setTextFormat(Qt::PlainText);
     auto *list = new QListWidget(&box);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto *item =
-            new QListWidgetItem(QObject::tr("%1. %2").arg(i + 1).arg(entries[i].Mark), list);
+        auto *item = new QListWidgetItem(
+            QObject::tr("%1. %2").arg(QString::number(i + 1), entries[i].Mark), list);
         if (!entries[i].Watchable)
             item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     }
     list->setVisible(!entries.empty());
-    list->setToolTip(QObject::tr("Enter or a double click watches an entry's replay"));
+    list->setToolTip(
+        QCoreApplication::translate("TListing", "Watch or a double click shows an entry's replay"));
     QPushButton *watch = box.addButton(QObject::tr("&Watch"), QMessageBox::ActionRole);
     watch->setEnabled(false);
+    // As the original's box: Enter, Esc, the close button and the window manager close it.
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     // Only as tall as its rows, so a short table leaves no empty box.
     if (!entries.empty())
         list->setFixedHeight(list->sizeHintForRow(0) * static_cast<int>(entries.size()) +
@@ -95,7 +99,7 @@ std::optional<int> TQtDialogs::ShowListing(const QString &text,
     QObject::connect(list, &QListWidget::currentRowChanged, watch, [&](int row) {
         watch->setEnabled(row >= 0 && entries[static_cast<std::size_t>(row)].Watchable);
     });
-    QObject::connect(list, &QListWidget::itemActivated, &box, choose);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &box, choose);
     // Watch would close the box by itself; it watches only what is chosen.
     watch->disconnect();
     QObject::connect(watch, &QPushButton::clicked, &box, choose);

@@ -1,10 +1,12 @@
 #include "app/ReplayWatcher.h"
 
 #include "app/AppTitle.h"
+#include "app/EscapedName.h"
 #include "game/DravexBrikon.h"
 #include "replay/ReplayName.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -13,37 +15,68 @@ namespace {
 
 // A replay's pace may be anything a settings file held; watching keeps it watchable.
 constexpr int kSlowest = 2000, kFastest = 4;
+// A tick plays at most this many events and paints once, so a burst of keys between two steps
+// is spread over ticks and the watcher answers its keys and its close meanwhile.
+constexpr int kMostEventsPerTick = 64;
+// What a window manager's frame may add above the watcher, kept free when it fits the screen.
+constexpr int kTitleBar = 48;
 
 } // namespace
 
 TReplayWatcher::TReplayWatcher(TReplay replay, QWidget *parent)
     : QDialog(parent), replay_(std::move(replay)), status_(new QLabel(this)) {
     setWindowTitle(tr("%1 - replay").arg(AppTitle()));
+    status_->setTextFormat(Qt::PlainText); // the name is the file's
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     kt_ = new TDravexBrikon(this);
     kt_->SetPlaySound(false);
     layout->addWidget(kt_);
     layout->addWidget(status_);
-    kt_->StartDriven(replay_.Start);
+    ShowStatus();
+    largestBlock_ = LargestFittingBlock();
+    TPlayStart start = replay_.Start;
+    start[TPlaySetting::BlockSize] = Fitted(start[TPlaySetting::BlockSize]);
+    kt_->StartDriven(start);
     kt_->setFocus();
     tick_.setSingleShot(true);
     connect(&tick_, &QTimer::timeout, this, [this] {
         Advance();
         Schedule();
     });
-    ShowStatus();
     Schedule();
 }
 
+int TReplayWatcher::LargestFittingBlock() const {
+    const QScreen *on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    if (on == nullptr)
+        return kPlayMaxBlockSize;
+    const QRect room = on->availableGeometry();
+    const QMargins margins = layout()->contentsMargins();
+    const int across = room.width() - margins.left() - margins.right() - 6;
+    const int down = room.height() - margins.top() - margins.bottom() - layout()->spacing() -
+                     status_->sizeHint().height() - kTitleBar;
+    return std::min(across / (replay_.Start.Width + 4), down / replay_.Start.Height);
+}
+
+std::int64_t TReplayWatcher::Fitted(std::int64_t blockSize) const {
+    return std::clamp<std::int64_t>(std::min<std::int64_t>(blockSize, largestBlock_),
+                                    kPlayMinBlockSize, kPlayMaxBlockSize);
+}
+
 void TReplayWatcher::Advance() {
-    while (next_ < replay_.Events.size() && !refused_) {
-        const TPlayEvent &event = replay_.Events[next_++];
+    kt_->HoldPaints(true);
+    for (int taken = 0; taken < kMostEventsPerTick && !Ended(); ++taken) {
+        TPlayEvent event = replay_.Events[next_++];
+        if (event.Action == TPlayAction::Setting && event.Setting == TPlaySetting::BlockSize &&
+            SettingInRange(event.Setting, event.Value))
+            event.Value = Fitted(event.Value);
         if (!kt_->Act(event))
             refused_ = true;
         else if (event.Action == TPlayAction::Step)
             break;
     }
+    kt_->HoldPaints(false);
     if (Ended())
         ShowStatus();
 }
@@ -75,10 +108,13 @@ void TReplayWatcher::ShowStatus() {
         state = tr("ends here: the replay holds a move the game would not take");
     else if (Ended())
         state = tr("ended");
+    // A long name is cut in the middle rather than widen the watcher past its board.
+    const QFontMetrics metrics = status_->fontMetrics();
+    const int room = std::max(kt_->SizeRule().width(), metrics.averageCharWidth() * 32);
+    const QString name =
+        metrics.elidedText(EscapedName(ReplayNameText(replay_.Name)), Qt::ElideMiddle, room);
     status_->setText(tr("%1, %2 - %3\nSpace pauses, 1 2 4 8 set the speed, Esc ends")
-                         .arg(ReplayNameText(replay_.Name))
-                         .arg(replay_.Score)
-                         .arg(state));
+                         .arg(name, QString::number(replay_.Score), state));
 }
 
 bool TReplayWatcher::event(QEvent *e) {

@@ -1,5 +1,6 @@
 #include "app/VerifyCommand.h"
 
+#include "app/EscapedName.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayName.h"
 #include "replay/ReplayStore.h"
@@ -11,8 +12,10 @@ int VerifyCommand(const QString &file, std::FILE *out, std::FILE *err) {
         return 2;
     }
     const TReplayVerdict verdict = VerifyReplay(*read.Replay);
+    // The name is the file's: escaped, it cannot print a verdict of its own or hide this one.
     std::fprintf(out, "Name: %s\nScore reached: %d\nScore claimed: %d\n",
-                 qPrintable(ReplayNameText(read.Replay->Name)), verdict.Reached, verdict.Claimed);
+                 EscapedName(ReplayNameText(read.Replay->Name)).toUtf8().constData(),
+                 verdict.Reached, verdict.Claimed);
     if (verdict.Verified()) {
         std::fprintf(out, "Verified.\n");
         return 0;

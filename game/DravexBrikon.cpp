@@ -109,7 +109,6 @@ void TDravexBrikon::NewGame() {
 void TDravexBrikon::SeedRandom(std::uint64_t seed) {
     seeds_ = TRandom(seed);
     rules_.Reseed(seed);
-    Log(TPlayAction::Seed, static_cast<std::int64_t>(seed));
 }
 
 void TDravexBrikon::Pause() {

@@ -89,8 +89,12 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void GameOver();
     // One tick: bring in the next shape, let the falling one drop a row, or land it.
     void Step(QObject *sender = nullptr);
-    // Composes the whole picture and shows it at once.
+    // Composes the whole picture and shows it at once; while paints are held, only notes that
+    // one is due.
     void Paint();
+    // Holds the paints of a batch of events (a replay played back), and on letting go paints
+    // once if any was asked for meanwhile.
+    void HoldPaints(bool hold);
     // Composes the whole picture at `ratio` device pixels to the control's pixel, as Paint does
     // at the screen's ratio, into `picture` (which takes that ratio); the control's drawn
     // blocks and background follow the ratio last composed at.
@@ -181,7 +185,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     int TimerInterval() const;
     bool TimerEnabled() const;
     // Each new game takes its seed from a generator seeded from the clock; tests give it a
-    // fixed seed, which also applies at once to the game in progress.
+    // fixed seed, which also applies at once to the game in progress (whose replay, which holds
+    // only the seed at its start, then no longer verifies).
     void SeedRandom(std::uint64_t seed);
 
     // Told of every game the control plays, in order, or none; not owned.
@@ -301,6 +306,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The background was rebuilt after the picture was composed (a size taken while hidden).
     bool pictureStale_ = false;
     int paintCount_ = 0;
+    bool paintsHeld_ = false;
+    bool paintDue_ = false;
     long long stepCount_ = 0;
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
     int textAscent_ = 0;

@@ -96,8 +96,7 @@ bool TDravexBrikon::Act(const TPlayEvent &event) {
         Finish();
         break;
     case TPlayAction::Seed:
-        rules_.Reseed(static_cast<std::uint64_t>(event.Value));
-        break;
+        break; // never taken: the shapes come from the seed at the start alone
     case TPlayAction::Setting:
         ActSetting(event.Setting, event.Value);
         break;

@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,11 +23,21 @@ constexpr int kPathLightening = 3;
 } // namespace
 
 void TDravexBrikon::Paint() {
+    if (paintsHeld_) {
+        paintDue_ = true;
+        return;
+    }
     ++paintCount_;
     Compose(picture_, devicePixelRatioF());
     pictureStale_ = false;
     screenCurrent_ = false;
     repaint();
+}
+
+void TDravexBrikon::HoldPaints(bool hold) {
+    paintsHeld_ = hold;
+    if (!hold && std::exchange(paintDue_, false))
+        Paint();
 }
 
 void TDravexBrikon::paintEvent(QPaintEvent *) {

@@ -4,19 +4,25 @@
 
 namespace {
 
+// A channel takes as many results from the generator in every colour set, so a change of set
+// during a game changes colours only, never the shapes that follow (a replay could otherwise
+// pick among them). 2^32 - 96 is a multiple of 50, 100 and 200: those stay uniform, and 100 and
+// 200 draw exactly as the plain draw does; 255 leans by one result in 16 million.
+constexpr std::uint32_t kChannelFloor = 96;
+
 TColor RandomBaseColor(TFigColorSet colorSet, TRandom &random) {
     auto channel = [&]() {
         switch (colorSet) {
         case fcsBrighter:
-            return random(50) + 205;
+            return random(50, kChannelFloor) + 205;
         case fcsBright:
-            return random(100) + 155;
+            return random(100, kChannelFloor) + 155;
         case fcsDark:
-            return random(200) + 55;
+            return random(200, kChannelFloor) + 55;
         case fcsFullyRandom:
             break;
         }
-        return random(255);
+        return random(255, kChannelFloor);
     };
     // Drawn in the order red, green, blue.
     int red = channel();

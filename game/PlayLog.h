@@ -16,7 +16,7 @@ enum class TPlayAction : std::uint8_t {
     Pause,    // running <-> paused (resuming steps at once)
     Finish,   // "Finish Game"
     Setting,  // a setting changed during the game
-    Seed,     // the generator seeded afresh during the game
+    Seed,     // the generator seeded afresh: no game records it, a replay holding one is refused
 };
 
 // Settings that change what happens (FigColorSet) or what a watcher sees.
@@ -33,7 +33,14 @@ enum class TPlaySetting : std::uint8_t {
 };
 inline constexpr int kPlaySettingCount = 9;
 
-// The values a control can hold for each setting.
+// What a game can be played with: the settings file's ranges, which hold the menus' choices.
+inline constexpr int kPlayMinBoard = 4, kPlayMaxBoard = 40;
+inline constexpr int kPlayMinBlockSize = 4, kPlayMaxBlockSize = 32;
+// Keys and menu choices between two steps: at a key's auto-repeat of about 30 a second that is
+// half a minute without a step, where the slowest pace the menu offers steps every second.
+inline constexpr int kPlayMaxActsBetweenSteps = 1000;
+
+// The values a game can hold for each setting.
 inline bool SettingInRange(TPlaySetting setting, std::int64_t value) {
     switch (setting) {
     case TPlaySetting::Speed: // only paces a watcher, who keeps the pace in bounds
@@ -46,7 +53,7 @@ inline bool SettingInRange(TPlaySetting setting, std::int64_t value) {
     case TPlaySetting::HighlightPath:
         return value == 0 || value == 1;
     case TPlaySetting::BlockSize:
-        return value >= 4 && value <= 64;
+        return value >= kPlayMinBlockSize && value <= kPlayMaxBlockSize;
     case TPlaySetting::BackColor1:
     case TPlaySetting::BackColor2:
         return value >= 0 && value <= 0xFFFFFFFFll;
@@ -93,8 +100,9 @@ template <class TRules> bool TakesEvent(const TRules &rules, const TPlayEvent &e
     case TPlayAction::Release:
     case TPlayAction::Pause:
     case TPlayAction::Finish:
-    case TPlayAction::Seed:
         return true;
+    case TPlayAction::Seed: // the shapes come from the seed at the start alone
+        return false;
     case TPlayAction::Left:
     case TPlayAction::Right:
     case TPlayAction::Turn:

@@ -39,6 +39,16 @@ class TRandom {
         }
     }
 
+    // As the draw above, but drawing again while the top 32 bits are below `floor`, whatever n:
+    // draws below several n that share a floor take the same number of results.
+    int operator()(int n, std::uint32_t floor) {
+        for (;;) {
+            const auto r = static_cast<std::uint32_t>(Next64() >> 32);
+            if (r >= floor)
+                return static_cast<int>(r % static_cast<std::uint32_t>(n));
+        }
+    }
+
   private:
     std::uint64_t state_;
 };

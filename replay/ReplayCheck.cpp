@@ -23,8 +23,7 @@ void ApplyEvent(TGameRules &rules, const TPlayEvent &event) {
         rules.End();
         break;
     case TPlayAction::Seed:
-        rules.Reseed(static_cast<std::uint64_t>(event.Value));
-        break;
+        break; // never taken: the shapes come from the seed at the start alone
     case TPlayAction::Setting:
         if (event.Setting == TPlaySetting::FigColorSet)
             rules.SetFigColorSet(static_cast<TFigColorSet>(event.Value));

@@ -137,6 +137,7 @@ bool ValidInt32(std::int64_t v) {
 
 QString ReadEvents(TReader &r, std::int64_t declaredSteps, std::vector<TPlayEvent> &events) {
     std::int64_t steps = 0;
+    int actsSinceStep = 0;
     while (!r.AtEnd()) {
         if (static_cast<std::int64_t>(events.size()) >= ReplayLimits::kMaxEvents)
             return QStringLiteral("more events than a replay may hold");
@@ -146,10 +147,15 @@ QString ReadEvents(TReader &r, std::int64_t declaredSteps, std::vector<TPlayEven
             if (steps > declaredSteps)
                 return QStringLiteral("more steps than its header declares");
             events.insert(events.end(), code + 1, TPlayEvent{});
-        } else if (code < kSeed) {
+            actsSinceStep = 0;
+            continue;
+        }
+        if (++actsSinceStep > kPlayMaxActsBetweenSteps)
+            return QStringLiteral("more keys between two steps than a player can press");
+        if (code < kSeed) {
             events.push_back({static_cast<TPlayAction>(code - kFirstAction + 1)});
         } else if (code == kSeed) {
-            events.push_back({TPlayAction::Seed, {}, static_cast<std::int64_t>(r.Fixed64())});
+            return QStringLiteral("a reseed, which no game records");
         } else if (code < kFirstSetting + kPlaySettingCount) {
             const auto setting = static_cast<TPlaySetting>(code - kFirstSetting);
             const std::int64_t value = r.Signed();
@@ -210,8 +216,7 @@ TReplayRead DecodeReplay(QByteArrayView bytes) {
                 QStringLiteral("This replay was made by a newer version of the game (format %1; "
                                "this one reads format %2 and older). Update the game to watch "
                                "it.")
-                    .arg(version)
-                    .arg(ReplayLimits::kVersion)};
+                    .arg(QString::number(version), QString::number(ReplayLimits::kVersion))};
     if (version == 0)
         return refuse(QStringLiteral("format 0 does not exist"));
     if (bytes.size() < static_cast<qsizetype>(kMagic.size()) + 1 + 4)
@@ -246,8 +251,12 @@ TReplayRead DecodeReplay(QByteArrayView bytes) {
         return refuse(QStringLiteral("its score is out of range"));
     replay.Score = static_cast<std::int32_t>(score);
     replay.Lines = static_cast<std::int32_t>(lines);
-    if (width < 4 || width > 64 || height < 4 || height > 64)
-        return refuse(QStringLiteral("its board is not 4 to 64 cells each way"));
+    const auto boardFits = [](std::uint64_t cells) {
+        return cells >= kPlayMinBoard && cells <= kPlayMaxBoard;
+    };
+    if (!boardFits(width) || !boardFits(height))
+        return refuse(QStringLiteral("its board is not %1 to %2 cells each way")
+                          .arg(QString::number(kPlayMinBoard), QString::number(kPlayMaxBoard)));
     replay.Start.Width = static_cast<int>(width);
     replay.Start.Height = static_cast<int>(height);
     for (int i = 0; i < kPlaySettingCount; ++i)
@@ -255,8 +264,7 @@ TReplayRead DecodeReplay(QByteArrayView bytes) {
             return refuse(QStringLiteral("a setting out of its range"));
     if (steps > static_cast<std::uint64_t>(ReplayLimits::kMaxSteps))
         return refuse(QStringLiteral("it claims %1 steps, more than the %2 a replay may hold")
-                          .arg(steps)
-                          .arg(ReplayLimits::kMaxSteps));
+                          .arg(QString::number(steps), QString::number(ReplayLimits::kMaxSteps)));
     const QString error = ReadEvents(r, static_cast<std::int64_t>(steps), replay.Events);
     if (!error.isEmpty())
         return refuse(error);

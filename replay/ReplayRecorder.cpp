@@ -8,6 +8,7 @@ void TReplayRecorder::Started(const TPlayStart &start) {
     replay_.Start = start;
     replay_.Events.reserve(4096);
     steps_ = 0;
+    actsSinceStep_ = 0;
     started_ = true;
     ended_ = false;
     tooLong_ = false;
@@ -17,8 +18,10 @@ void TReplayRecorder::Acted(const TPlayEvent &event) {
     if (!started_ || ended_ || tooLong_)
         return;
     steps_ += event.Action == TPlayAction::Step;
-    // A game left running for days is not kept: no reader would take its replay.
-    if (steps_ > ReplayLimits::kMaxSteps ||
+    actsSinceStep_ = event.Action == TPlayAction::Step ? 0 : actsSinceStep_ + 1;
+    // A game left running for days, or keys held for minutes without a step, is not kept: no
+    // reader would take its replay.
+    if (steps_ > ReplayLimits::kMaxSteps || actsSinceStep_ > kPlayMaxActsBetweenSteps ||
         static_cast<std::int64_t>(replay_.Events.size()) >= ReplayLimits::kMaxEvents / 2) {
         tooLong_ = true;
         replay_.Events = {};

@@ -14,12 +14,13 @@ class TReplayRecorder : public TPlayLog {
     void Ended(int score, int lines) override;
 
     // The last game, once it has ended; empty while it runs, when none was played, or when it
-    // grew past what a replay may hold. The caller gives it its name.
+    // grew past what a replay may hold or a reader takes. The caller gives it its name.
     std::optional<TReplay> Finished() const;
 
   private:
     TReplay replay_;
     std::int64_t steps_ = 0;
+    int actsSinceStep_ = 0;
     bool started_ = false;
     bool ended_ = false;
     bool tooLong_ = false;

@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter nebo dvojklik přehraje záznam položky</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Přehrát</translation>
     </message>
@@ -267,6 +263,13 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>je to záznam jiné položky</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Přehrát nebo dvojklik přehraje záznam položky</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter oder ein Doppelklick spielt die Aufzeichnung des Eintrags ab</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Ansehen</translation>
     </message>
@@ -264,6 +260,13 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>die Aufzeichnung gehört zu einem anderen Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Ansehen oder ein Doppelklick spielt die Aufzeichnung des Eintrags ab</translation>
     </message>
 </context>
 <context>

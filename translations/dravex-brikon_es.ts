@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Intro o un doble clic reproduce la repetición de la entrada</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -268,6 +264,13 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>la repetición es de otra entrada</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Ver o un doble clic reproduce la repetición de la entrada</translation>
     </message>
 </context>
 <context>

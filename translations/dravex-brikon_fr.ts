@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Entrée ou un double-clic lance le replay de l’entrée</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Regarder</translation>
     </message>
@@ -264,6 +260,13 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>c’est la rediffusion d’une autre entrée</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Regarder ou un double-clic lance le replay de l’entrée</translation>
     </message>
 </context>
 <context>

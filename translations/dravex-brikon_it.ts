@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Invio o un doppio clic riproduce il replay della voce</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Guarda</translation>
     </message>
@@ -268,6 +264,13 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>è il replay di un’altra voce</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Guarda o un doppio clic riproduce il replay della voce</translation>
     </message>
 </context>
 <context>

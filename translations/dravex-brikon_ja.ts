@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter キーかダブルクリックで、その記録のリプレイを再生します</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>再生(&amp;W)</translation>
     </message>
@@ -268,6 +264,13 @@ The entries not saved before are lost.</source>
     <message>
         <source>it is the replay of another entry</source>
         <translation>別の記録のリプレイです</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>「再生」ボタンかダブルクリックで、その記録のリプレイを再生します</translation>
     </message>
 </context>
 <context>

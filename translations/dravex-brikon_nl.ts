@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter of een dubbelklik speelt de opname van de regel af</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Bekijken</translation>
     </message>
@@ -268,6 +264,13 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>dit is de herhaling van een andere vermelding</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Bekijken of een dubbelklik speelt de opname van de regel af</translation>
     </message>
 </context>
 <context>

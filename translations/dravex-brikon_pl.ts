@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter lub dwuklik odtwarza powtórkę wpisu</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Zobacz</translation>
     </message>
@@ -264,6 +260,13 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>to powtórka innego wpisu</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Zobacz lub dwuklik odtwarza powtórkę wpisu</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter ou um clique duplo mostra o replay da entrada</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Assistir</translation>
     </message>
@@ -268,6 +264,13 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>é o replay de outra entrada</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Assistir ou um clique duplo mostra o replay da entrada</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter или двойной щелчок — просмотр записи игры</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Смотреть</translation>
     </message>
@@ -264,6 +260,13 @@ The entries not saved before are lost.</source>
     <message>
         <source>it is the replay of another entry</source>
         <translation>это запись другой строки таблицы</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>«Смотреть» или двойной щелчок — просмотр записи игры</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter eller ett dubbelklick spelar upp postens repris</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Titta</translation>
     </message>
@@ -263,6 +259,13 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>det är repriset av en annan post</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>Titta eller ett dubbelklick spelar upp postens repris</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter veya çift tıklama kaydın tekrarını oynatır</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;İzle</translation>
     </message>
@@ -268,6 +264,13 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     <message>
         <source>it is the replay of another entry</source>
         <translation>bu başka bir kaydın tekrarı</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>İzle veya çift tıklama kaydın tekrarını oynatır</translation>
     </message>
 </context>
 <context>

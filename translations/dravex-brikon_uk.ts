@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>Enter або подвійне клацання — перегляд запису гри</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>&amp;Переглянути</translation>
     </message>
@@ -267,6 +263,13 @@ The entries not saved before are lost.</source>
     <message>
         <source>it is the replay of another entry</source>
         <translation>це запис іншого рядка таблиці</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>«Переглянути» або подвійне клацання — перегляд запису гри</translation>
     </message>
 </context>
 <context>

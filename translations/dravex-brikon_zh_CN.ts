@@ -31,10 +31,6 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <source>Enter or a double click watches an entry's replay</source>
-        <translation>按 Enter 键或双击即可观看该条目的回放</translation>
-    </message>
-    <message>
         <source>&amp;Watch</source>
         <translation>观看(&amp;W)</translation>
     </message>
@@ -264,6 +260,13 @@ The entries not saved before are lost.</source>
     <message>
         <source>it is the replay of another entry</source>
         <translation>这是另一条记录的回放</translation>
+    </message>
+</context>
+<context>
+    <name>TListing</name>
+    <message>
+        <source>Watch or a double click shows an entry's replay</source>
+        <translation>点击“观看”或双击即可观看该条目的回放</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,43 @@ TEST(MakeFigure, TheGeneratorAloneDecidesTheShape) {
     }
 }
 
+// The seed whose generator gives `wanted` as its `n`th result: SplitMix64 run backwards.
+std::uint64_t SeedGiving(std::uint64_t wanted, int n) {
+    auto unshift = [](std::uint64_t y, int k) {
+        std::uint64_t x = y;
+        for (int i = 0; i < 64 / k + 1; ++i)
+            x = y ^ (x >> k);
+        return x;
+    };
+    auto inverse = [](std::uint64_t m) {
+        std::uint64_t inv = m;
+        for (int i = 0; i < 6; ++i)
+            inv *= 2 - m * inv;
+        return inv;
+    };
+    std::uint64_t z = unshift(wanted, 31) * inverse(0x94D049BB133111EBull);
+    z = unshift(z, 27) * inverse(0xBF58476D1CE4E5B9ull);
+    return unshift(z, 30) - static_cast<std::uint64_t>(n) * 0x9E3779B97F4A7C15ull;
+}
+
+// A colour set chosen during a game must not choose the shapes that follow: every set takes as
+// many results for a shape, even where a plain draw below 50 would keep a result that one below
+// 100 draws again (the first channel's result here).
+TEST(MakeFigure, TakesAsManyResultsInEveryColourSet) {
+    const std::uint64_t seed = SeedGiving(50ull << 32 | 0x1234, 2);
+    TRandom check(seed);
+    check.Next64();
+    ASSERT_EQ(check.Next64() >> 32, 50u);
+    std::set<std::uint64_t> after;
+    for (TFigColorSet set : {fcsBrighter, fcsBright, fcsDark, fcsFullyRandom}) {
+        TRandom random(seed);
+        TFigCells cells{};
+        MakeFigure(set, cells, random);
+        after.insert(random.Next64());
+    }
+    EXPECT_EQ(after.size(), 1u);
+}
+
 TEST(MakeFigure, MakesEveryLayout) {
     TRandom random(1);
     std::set<std::vector<std::string>> seen;

@@ -185,4 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"FillsRows", 5, "LLLLL...RRRRR...U...", false, 5000, 4}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A game whose replay a reader would refuse is not kept: here, keys held without a step.
+TEST(ReplayRecorder, KeepsOnlyWhatAReaderTakes) {
+    for (int keys : {kPlayMaxActsBetweenSteps, kPlayMaxActsBetweenSteps + 1}) {
+        TReplayRecorder recorder;
+        recorder.Started(TPlayStart{});
+        recorder.Acted({TPlayAction::Step});
+        for (int k = 0; k < keys; ++k)
+            recorder.Acted({TPlayAction::Left});
+        recorder.Acted({TPlayAction::Step});
+        recorder.Ended(0, 0);
+        const std::optional<TReplay> kept = recorder.Finished();
+        ASSERT_EQ(kept.has_value(), keys <= kPlayMaxActsBetweenSteps) << keys;
+        if (kept) {
+            const TReplayRead read = DecodeReplay(EncodeReplay(*kept));
+            EXPECT_TRUE(read.Replay.has_value()) << read.Error.toStdString();
+        }
+    }
+}
+
 } // namespace
