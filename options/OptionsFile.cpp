@@ -185,12 +185,17 @@ TOptionsRead ReadOptionsFile(const QString &fileName) {
 
 void SaveOptionsFile(const QString &fileName, const TOptions &options) {
     const QByteArray bytes = FormatOptions(options);
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()) || !MayReplace(fileName))
-        throw Exception(Translate("Cannot create file \"%1\".").arg(fileName));
+    const auto cannotCreate = [&](const QString &why) {
+        return Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                             .arg(fileName, why));
+    };
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        throw cannotCreate(QStringLiteral("Its folder cannot be made"));
+    if (!MayReplace(fileName))
+        throw cannotCreate(QStringLiteral("Not a regular file"));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Exception(Translate("Cannot create file \"%1\".").arg(fileName) + ' ' +
-                        file.errorString());
+        throw cannotCreate(file.errorString());
     // Flushed before commit(), which in Qt 6.4 misses an error of that last flush.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw Exception(Translate("The options could not be written to \"%1\".").arg(fileName));
