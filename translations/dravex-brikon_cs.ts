@@ -51,6 +51,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 už patří k příkazu %2.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O hře</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>%1 potřebuje klávesu: než tuto smažete, přiřaďte jinou.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Doleva</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Doprava</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Rychlý pád</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Nejlepší hráči</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žádná)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Kříž nahoru</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Kříž dolů</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Kříž doleva</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Kříž doprava</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Původní klávesy</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Hra sama opakuje podržený pohyb</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Ovládání</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klávesa</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Další klávesa</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Tlačítko ovladače</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> pohybů za sekundu</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Prodleva:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Podržená doleva a doprava</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter nebo mezerník na klávese čeká na novou klávesu (Escape ponechá starou); Delete ji smaže.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Ovládání…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Volby platí, ale nepodařilo se je uložit: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Stiskněte klávesu…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>

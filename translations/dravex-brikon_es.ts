@@ -51,6 +51,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 ya está asignada a «%2».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>«%1» necesita una tecla: asigne otra antes de borrar esta.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Caída rápida</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Terminar partida</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Mejores jugadores</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Cruceta derecha</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Teclas originales</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>El juego repite por sí mismo un movimiento mantenido</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Otra tecla</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Botón del mando</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> movimientos por segundo</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Retardo:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Izquierda y derecha mantenidas</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Intro o Espacio sobre una tecla espera la nueva (Escape conserva la anterior); Supr la borra.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Controles…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Las opciones se aplican, pero no se pudieron guardar: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pulse una tecla…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>

@@ -51,6 +51,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 è già assegnato a «%2».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>«%1» richiede un tasto: assegnane un altro prima di cancellare questo.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Caduta rapida</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Termina partita</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Migliori giocatori</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croce su</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croce giù</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croce sinistra</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croce destra</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Tasti originali</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Il gioco ripete da sé uno spostamento tenuto premuto</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Altro tasto</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Pulsante del gamepad</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> spostamenti al secondo</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Ritardo:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Sinistra e destra tenute premute</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Invio o Spazio su un tasto attende il nuovo tasto (Esc mantiene il vecchio); Canc lo cancella.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Comandi…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Le opzioni sono in uso ma non è stato possibile salvarle: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Premi un tasto…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>

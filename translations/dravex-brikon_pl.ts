@@ -51,6 +51,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 jest już przypisany do „%2”.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>„%1” wymaga klawisza: przypisz inny, zanim usuniesz ten.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Szybkie opadanie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Przerwij grę</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Najlepsi gracze</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Krzyżak w górę</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Krzyżak w dół</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Krzyżak w lewo</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Krzyżak w prawo</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Pierwotne klawisze</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Gra sama powtarza przytrzymany ruch</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Inny klawisz</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Przycisk pada</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> ruchów na sekundę</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Opóźnienie:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Częstość:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Przytrzymane w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter lub spacja na klawiszu czeka na nowy klawisz (Escape zostawia stary); Delete go usuwa.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Sterowanie…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Opcje obowiązują, ale nie udało się ich zapisać: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Naciśnij klawisz…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>

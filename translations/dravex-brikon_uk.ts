@@ -51,6 +51,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 вже призначено команді «%2».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про гру</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>Команді «%1» потрібна клавіша: призначте іншу, перш ніж видалити цю.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Повернути</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Швидке падіння</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Завершити гру</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Найкращі гравці</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(немає)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Хрестовина вгору</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Хрестовина вниз</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Хрестовина ліворуч</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Хрестовина праворуч</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Початкові клавіші</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Гра сама повторює утримуваний рух</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Керування</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавіша</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Інша клавіша</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Кнопка геймпада</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> рухів за секунду</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Затримка:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Частота:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Утримання ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter або пробіл на клавіші чекає на нову клавішу (Escape залишає стару); Delete видаляє її.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Керування…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Параметри застосовано, але зберегти їх не вдалося: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Натисніть клавішу…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>

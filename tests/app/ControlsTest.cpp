@@ -124,7 +124,7 @@ TEST_F(WindowControls, BoundKeysActThroughTheWindowAndTheOldOnesNoLonger) {
         {Qt::Key_F2, gsIdle, 0},       {Qt::Key_N, gsRunning, 0},     {Qt::Key_A, gsRunning, -1},
         {Qt::Key_Left, gsRunning, -1}, {Qt::Key_D, gsRunning, 1},     {Qt::Key_Right, gsRunning, 0},
         {Qt::Key_Space, gsRunning, 0}, {Qt::Key_P, gsPaused, 0},      {Qt::Key_P, gsRunning, 0},
-        {Qt::CTRL | Qt::Key_E, gsOver, 0},
+        {(Qt::CTRL | Qt::Key_E).toCombined(), gsOver, 0},
     };
     for (const TPress &p : presses) {
         SCOPED_TRACE(QKeySequence(p.key).toString().toStdString());
@@ -133,8 +133,9 @@ TEST_F(WindowControls, BoundKeysActThroughTheWindowAndTheOldOnesNoLonger) {
         QTest::keyClick(static_cast<QWidget *>(nullptr), key.key(), key.keyboardModifiers());
         QTest::qWait(60);
         EXPECT_EQ(kt->State(), p.state);
-        if (p.state == gsRunning && p.key != Qt::Key_N)
+        if (p.state == gsRunning && p.key != Qt::Key_N) {
             EXPECT_EQ(kt->Current().X - x, p.movedBy);
+        }
     }
     // The menu shows the keys it takes.
     EXPECT_EQ(MenuAction(QStringLiteral("File/New Game"))->shortcut(), QKeySequence(Qt::Key_N));

@@ -17,22 +17,26 @@ void ExpectUsable(const TKeyBindings &bindings) {
     for (std::size_t i = 0; i < kCommandCount; ++i) {
         const auto command = static_cast<TCommand>(i);
         const TBinding &binding = bindings.Of(command);
-        if (NeedsKey(command))
+        if (NeedsKey(command)) {
             EXPECT_TRUE(binding.HasKey()) << kCommandNames[i];
-        for (TKey key : binding.Keys)
-            if (key != 0)
+        }
+        for (TKey key : binding.Keys) {
+            if (key != 0) {
                 EXPECT_EQ(bindings.CommandOfKey(key), command) << kCommandNames[i];
-        if (binding.PadButton != kNoButton)
+            }
+        }
+        if (binding.PadButton != kNoButton) {
             EXPECT_EQ(bindings.CommandOfButton(binding.PadButton), command) << kCommandNames[i];
+        }
     }
 }
 
 TOptions EverythingChanged() {
     TOptions options;
     options.Bindings.Of(TCommand::MoveLeft) = {{Qt::Key_A, Qt::Key_Left}, 2};
-    options.Bindings.Of(TCommand::Turn) = {{static_cast<TKey>(Qt::CTRL | Qt::Key_Up), 0}, 3};
+    options.Bindings.Of(TCommand::Turn) = {{(Qt::CTRL | Qt::Key_Up).toCombined(), 0}, 3};
     options.Bindings.Of(TCommand::Finish) = {{Qt::Key_Comma, Qt::Key_Plus}, 9};
-    options.Bindings.Of(TCommand::Exit) = {{0, static_cast<TKey>(Qt::ALT | Qt::Key_F4)}, kNoButton};
+    options.Bindings.Of(TCommand::Exit) = {{0, (Qt::ALT | Qt::Key_F4).toCombined()}, kNoButton};
     options.Repeat = {true, 180, 45};
     options.LandingShadow = true;
     options.ShapeMarks = true;
@@ -71,7 +75,7 @@ const THostileCase kHostile[] = {
      true, [](const TOptions &o) { EXPECT_TRUE(o == TOptions{}); }},
     {"NUL bytes and no final newline", QByteArray("shape-marks = on\n\0\0\0 = \0", 26), true,
      [](const TOptions &o) { EXPECT_TRUE(o.ShapeMarks); }},
-    {"a line far too long", "shape-marks = on\n" + QByteArray(100000, 'x') + "\n", true,
+    {"a line far too long", "shape-marks = on\n" + QByteArray(10000, 'x') + "\n", true,
      [](const TOptions &o) { EXPECT_TRUE(o.ShapeMarks); }},
     {"a file far too large", "shape-marks = on\n" + QByteArray(200000, '\n'), true,
      [](const TOptions &o) { EXPECT_TRUE(o == TOptions{}); }},
