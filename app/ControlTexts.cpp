@@ -28,8 +28,8 @@ QString TControlTexts::CommandName(TCommand command) {
 
 QString TControlTexts::PadButtonName(int button) {
     // Face and shoulder buttons by the letters most pads print on them.
-    static constexpr const char *kPrinted[] = {"A", "B", "X", "Y", "Back", "Guide", "Start",
-                                               "LS", "RS", "LB", "RB"};
+    static constexpr const char *kPrinted[] = {"A",     "B",  "X",  "Y",  "Back", "Guide",
+                                               "Start", "LS", "RS", "LB", "RB"};
     switch (button) {
     case kNoButton:
         return tr("(none)");

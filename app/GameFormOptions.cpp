@@ -63,8 +63,8 @@ void TGameForm::SetOptions(const TOptions &options) {
     try {
         SaveOptionsFile(optionsFile_, options_);
     } catch (const Exception &error) {
-        dialogs_->ShowMessage(
-            TControlTexts::tr("The options are used but could not be saved: %1").arg(error.Message()));
+        dialogs_->ShowMessage(TControlTexts::tr("The options are used but could not be saved: %1")
+                                  .arg(error.Message()));
     }
 }
 

@@ -169,7 +169,8 @@ void TDravexBrikon::StopRepeat() {
 
 void TDravexBrikon::ScheduleRepeat() {
     const std::int64_t wait = moveRepeat_.DueMs() - repeatClock_();
-    repeatTimer_.start(static_cast<int>(std::clamp<std::int64_t>(wait, 0, TKeyRepeat::kMaxDelayMs)));
+    repeatTimer_.start(
+        static_cast<int>(std::clamp<std::int64_t>(wait, 0, TKeyRepeat::kMaxDelayMs)));
 }
 
 void TDravexBrikon::RepeatDue() {

@@ -3,8 +3,8 @@
 #include <Qt>
 
 TKey KeyWithModifiers(int key, int modifiers) {
-    constexpr int kKept = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
-                          Qt::MetaModifier;
+    constexpr int kKept =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     return key | (modifiers & kKept);
 }
 

@@ -40,8 +40,8 @@ class TKeyBindings {
     TKey FirstKey(TCommand command) const;
 
     // Makes the table usable, keeping what it can: a key or button held by an earlier command is
-    // dropped, and a command that needs a key and has none takes its original keys back (the whole table
-    // its original when those are taken). True when nothing had to change.
+    // dropped, and a command that needs a key and has none takes its original keys back (the whole
+    // table its original when those are taken). True when nothing had to change.
     bool Repair();
 
     bool operator==(const TKeyBindings &) const = default;

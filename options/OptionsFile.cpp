@@ -18,10 +18,6 @@ namespace {
 // No setting needs a longer line; a longer one is refused before it is looked at.
 constexpr qsizetype kMaxLineLength = 200;
 
-QString Translate(const char *text) {
-    return QCoreApplication::translate("TOptionsFile", text);
-}
-
 std::optional<TKey> KeyOf(const QByteArray &value) {
     if (value == "none")
         return 0;
@@ -107,8 +103,9 @@ bool Apply(TOptions &options, const QByteArray &name, const QByteArray &value) {
 TOptionsRead ParseOptions(QByteArrayView bytes) {
     TOptionsRead read;
     if (bytes.size() > kMaxOptionsFileSize) {
-        read.Problem = Translate("The options file is too large to be read; the game uses the "
-                                 "default options.");
+        read.Problem = QCoreApplication::translate(
+            "TOptionsFile", "The options file is too large to be read; the game uses the "
+                            "default options.");
         return read;
     }
     int lineNumber = 0;
@@ -130,17 +127,20 @@ TOptionsRead ParseOptions(QByteArrayView bytes) {
             continue;
         const qsizetype equals = text.indexOf('=');
         const bool understood = equals > 0 && Apply(read.Options, text.left(equals).trimmed(),
-                                                     text.mid(equals + 1).trimmed());
+                                                    text.mid(equals + 1).trimmed());
         if (!understood && firstBad == 0)
             firstBad = lineNumber;
     }
     if (firstBad != 0)
-        read.Problem = Translate("Line %1 of the options file could not be read; the game uses "
-                                 "the default for what it set.")
-                           .arg(firstBad);
+        read.Problem =
+            QCoreApplication::translate(
+                "TOptionsFile", "Line %1 of the options file could not be read; the game uses "
+                                "the default for what it set.")
+                .arg(firstBad);
     else if (!read.Options.Bindings.Repair())
-        read.Problem = Translate("The options file binds one key to two commands or leaves a "
-                                 "command without a key; the original keys stand there.");
+        read.Problem = QCoreApplication::translate(
+            "TOptionsFile", "The options file binds one key to two commands or leaves a "
+                            "command without a key; the original keys stand there.");
     if (firstBad != 0)
         read.Options.Bindings.Repair();
     return read;
@@ -177,9 +177,11 @@ TOptionsRead ReadOptionsFile(const QString &fileName) {
     if (opened.Status() == TRegularFile::TStatus::Missing)
         return {};
     if (!opened.IsOpen())
-        return {TOptions{}, Translate("The options file could not be opened (%1); the game uses "
-                                      "the default options.")
-                                .arg(opened.ErrorString())};
+        return {TOptions{},
+                QCoreApplication::translate(
+                    "TOptionsFile", "The options file could not be opened (%1); the game uses "
+                                    "the default options.")
+                    .arg(opened.ErrorString())};
     return ParseOptions(opened.File().read(kMaxOptionsFileSize + 1));
 }
 
@@ -198,5 +200,7 @@ void SaveOptionsFile(const QString &fileName, const TOptions &options) {
         throw cannotCreate(file.errorString());
     // Flushed before commit(), which in Qt 6.4 misses an error of that last flush.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw Exception(Translate("The options could not be written to \"%1\".").arg(fileName));
+        throw Exception(QCoreApplication::translate("TOptionsFile",
+                                                    "The options could not be written to \"%1\".")
+                            .arg(fileName));
 }

@@ -6,7 +6,18 @@
 #include <string_view>
 
 // SDL's own names of the pad buttons, by number; the options file stores these.
-inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {
-    "a",          "b",           "x",           "y",      "back",
-    "guide",      "start",       "leftstick",   "rightstick", "leftshoulder",
-    "rightshoulder", "dpup",     "dpdown",      "dpleft", "dpright"};
+inline constexpr std::array<std::string_view, kPadButtonCount> kPadButtonNames = {"a",
+                                                                                  "b",
+                                                                                  "x",
+                                                                                  "y",
+                                                                                  "back",
+                                                                                  "guide",
+                                                                                  "start",
+                                                                                  "leftstick",
+                                                                                  "rightstick",
+                                                                                  "leftshoulder",
+                                                                                  "rightshoulder",
+                                                                                  "dpup",
+                                                                                  "dpdown",
+                                                                                  "dpleft",
+                                                                                  "dpright"};

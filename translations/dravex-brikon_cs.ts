@@ -397,6 +397,29 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Soubor voleb je příliš velký na čtení; hra používá výchozí volby.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Řádek %1 souboru voleb nelze přečíst; hra pro to, co nastavoval, používá výchozí hodnotu.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Soubor voleb přiřazuje jednu klávesu dvěma příkazům nebo nechává příkaz bez klávesy; tam platí původní klávesy.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Soubor voleb nelze otevřít (%1); hra používá výchozí volby.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Volby nelze zapsat do „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

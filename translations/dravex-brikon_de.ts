@@ -397,6 +397,29 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Die Optionsdatei ist zu groß zum Lesen; das Spiel verwendet die Standardoptionen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Zeile %1 der Optionsdatei war nicht lesbar; das Spiel verwendet dafür den Standardwert.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Die Optionsdatei belegt eine Taste doppelt oder lässt einen Befehl ohne Taste; dort gelten die ursprünglichen Tasten.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Die Optionsdatei ließ sich nicht öffnen (%1); das Spiel verwendet die Standardoptionen.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Die Optionen konnten nicht nach „%1“ geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

@@ -397,6 +397,29 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>El archivo de opciones es demasiado grande para leerlo; el juego usa las opciones predeterminadas.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>No se pudo leer la línea %1 del archivo de opciones; el juego usa el valor predeterminado de lo que fijaba.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>El archivo de opciones asigna una tecla a dos órdenes o deja una orden sin tecla; allí rigen las teclas originales.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>No se pudo abrir el archivo de opciones (%1); el juego usa las opciones predeterminadas.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>No se pudieron escribir las opciones en «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

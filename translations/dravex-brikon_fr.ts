@@ -397,6 +397,29 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Le fichier d’options est trop grand pour être lu ; le jeu utilise les options par défaut.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>La ligne %1 du fichier d’options n’a pas pu être lue ; le jeu utilise la valeur par défaut de ce qu’elle réglait.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Le fichier d’options attribue une touche à deux commandes ou laisse une commande sans touche ; les touches d’origine s’y appliquent.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Le fichier d’options n’a pas pu être ouvert (%1) ; le jeu utilise les options par défaut.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Les options n’ont pas pu être écrites dans « %1 ».</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

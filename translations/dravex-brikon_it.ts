@@ -397,6 +397,29 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Il file delle opzioni è troppo grande per essere letto; il gioco usa le opzioni predefinite.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Non è stato possibile leggere la riga %1 del file delle opzioni; il gioco usa il valore predefinito di ciò che impostava.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Il file delle opzioni assegna un tasto a due comandi o lascia un comando senza tasto; lì valgono i tasti originali.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Non è stato possibile aprire il file delle opzioni (%1); il gioco usa le opzioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Non è stato possibile scrivere le opzioni in «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

@@ -398,6 +398,29 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>オプションファイルが大きすぎて読めません。既定のオプションを使います。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>オプションファイルの %1 行目を読めませんでした。その設定には既定値を使います。</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>オプションファイルが 1 つのキーを 2 つのコマンドに割り当てているか、キーのないコマンドがあります。そこには元のキーを使います。</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>オプションファイルを開けませんでした (%1)。既定のオプションを使います。</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>オプションを「%1」に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

@@ -397,6 +397,29 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Het optiebestand is te groot om te lezen; het spel gebruikt de standaardopties.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Regel %1 van het optiebestand kon niet worden gelezen; het spel gebruikt de standaardwaarde voor wat die instelde.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Het optiebestand wijst één toets aan twee opdrachten toe of laat een opdracht zonder toets; daar gelden de oorspronkelijke toetsen.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Het optiebestand kon niet worden geopend (%1); het spel gebruikt de standaardopties.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>De opties konden niet naar ‘%1’ worden geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

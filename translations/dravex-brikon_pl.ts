@@ -397,6 +397,29 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Plik opcji jest zbyt duży, by go odczytać; gra używa opcji domyślnych.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Nie udało się odczytać wiersza %1 pliku opcji; gra używa wartości domyślnej tego, co ustawiał.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Plik opcji przypisuje jeden klawisz dwóm poleceniom lub zostawia polecenie bez klawisza; tam obowiązują pierwotne klawisze.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Nie udało się otworzyć pliku opcji (%1); gra używa opcji domyślnych.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Nie udało się zapisać opcji do „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

@@ -397,6 +397,29 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>O arquivo de opções é grande demais para ser lido; o jogo usa as opções padrão.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Não foi possível ler a linha %1 do arquivo de opções; o jogo usa o padrão para o que ela definia.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>O arquivo de opções atribui uma tecla a dois comandos ou deixa um comando sem tecla; ali valem as teclas originais.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Não foi possível abrir o arquivo de opções (%1); o jogo usa as opções padrão.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Não foi possível gravar as opções em “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

@@ -398,6 +398,29 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Файл параметров слишком велик для чтения; игра использует параметры по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Не удалось прочитать строку %1 файла параметров; игра использует для неё значение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Файл параметров назначает одну клавишу двум командам или оставляет команду без клавиши; там действуют исходные клавиши.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Не удалось открыть файл параметров (%1); игра использует параметры по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Не удалось записать параметры в «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

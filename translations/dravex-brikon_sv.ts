@@ -397,6 +397,29 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Alternativfilen är för stor för att läsas; spelet använder standardalternativen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Rad %1 i alternativfilen kunde inte läsas; spelet använder standardvärdet för det den ställde in.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Alternativfilen ger en tangent till två kommandon eller lämnar ett kommando utan tangent; där gäller de ursprungliga tangenterna.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Alternativfilen kunde inte öppnas (%1); spelet använder standardalternativen.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Alternativen kunde inte skrivas till ”%1”.</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

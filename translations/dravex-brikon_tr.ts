@@ -397,6 +397,29 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Seçenek dosyası okunamayacak kadar büyük; oyun varsayılan seçenekleri kullanıyor.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Seçenek dosyasının %1. satırı okunamadı; oyun onun ayarladığı şey için varsayılanı kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Seçenek dosyası bir tuşu iki komuta atıyor ya da bir komutu tuşsuz bırakıyor; orada özgün tuşlar geçerli.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Seçenek dosyası açılamadı (%1); oyun varsayılan seçenekleri kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Seçenekler “%1” dosyasına yazılamadı.</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

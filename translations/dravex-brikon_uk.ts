@@ -401,6 +401,29 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Файл параметрів завеликий для читання; гра використовує типові параметри.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Не вдалося прочитати рядок %1 файлу параметрів; гра використовує для нього типове значення.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Файл параметрів призначає одну клавішу двом командам або залишає команду без клавіші; там діють початкові клавіші.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Не вдалося відкрити файл параметрів (%1); гра використовує типові параметри.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>Не вдалося записати параметри до «%1».</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

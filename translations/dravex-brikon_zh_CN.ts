@@ -397,6 +397,29 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>选项文件太大，无法读取；游戏使用默认选项。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>无法读取选项文件的第 %1 行；游戏对其设置的内容使用默认值。</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>选项文件把一个键分配给两个命令，或让某个命令没有按键；这些地方使用原始按键。</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>无法打开选项文件（%1）；游戏使用默认选项。</translation>
+    </message>
+    <message>
+        <source>The options could not be written to &quot;%1&quot;.</source>
+        <translation>无法将选项写入“%1”。</translation>
+    </message>
+</context>
+<context>
     <name>TReplayWatcher</name>
     <message>
         <source>%1 - replay</source>

@@ -21,8 +21,7 @@ namespace {
 class TNoDialogs : public TDialogs {
   public:
     void ShowMessage(const QString &) override {}
-    std::optional<QString> InputQuery(const QString &, const QString &,
-                                      const QString &) override {
+    std::optional<QString> InputQuery(const QString &, const QString &, const QString &) override {
         return std::nullopt;
     }
 };

@@ -77,18 +77,20 @@ struct TRefusal {
 
 TEST_F(WindowControls, AKeyHeldElsewhereOrALastKeyIsRefusedNamingTheCommand) {
     const TRefusal refusals[] = {
-        {"a move's key for Turn", [](TControlsDialog &d) { Bind(d, TCommand::Turn, 1, Qt::Key_Left); },
+        {"a move's key for Turn",
+         [](TControlsDialog &d) { Bind(d, TCommand::Turn, 1, Qt::Key_Left); },
          "Left is already bound to Move left."},
         {"New game's key for Pause",
          [](TControlsDialog &d) { Bind(d, TCommand::Pause, 0, Qt::Key_F2); },
          "F2 is already bound to New game."},
         {"About's key", [](TControlsDialog &d) { Bind(d, TCommand::Exit, 1, Qt::Key_F1); },
          "F1 is already bound to About."},
-        {"the last key of a move",
-         [](TControlsDialog &d) { Clear(d, TCommand::MoveLeft, 0); },
+        {"the last key of a move", [](TControlsDialog &d) { Clear(d, TCommand::MoveLeft, 0); },
          "Move left needs a key: bind another one before clearing this one."},
         {"a move's pad button for Pause",
-         [](TControlsDialog &d) { ChooseButton(d, TCommand::Pause, SDL_CONTROLLER_BUTTON_DPAD_LEFT); },
+         [](TControlsDialog &d) {
+             ChooseButton(d, TCommand::Pause, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+         },
          "D-pad left is already bound to Move left."},
     };
     for (const TRefusal &c : refusals) {
@@ -121,10 +123,11 @@ TEST_F(WindowControls, BoundKeysActThroughTheWindowAndTheOldOnesNoLonger) {
         int movedBy; // columns, from before the press
     };
     const TPress presses[] = {
-        {Qt::Key_F2, gsIdle, 0},       {Qt::Key_N, gsRunning, 0},     {Qt::Key_A, gsRunning, -1},
-        {Qt::Key_Left, gsRunning, -1}, {Qt::Key_D, gsRunning, 1},     {Qt::Key_Right, gsRunning, 0},
-        {Qt::Key_Space, gsRunning, 0}, {Qt::Key_P, gsPaused, 0},      {Qt::Key_P, gsRunning, 0},
-        {(Qt::CTRL | Qt::Key_E).toCombined(), gsOver, 0},
+        {Qt::Key_F2, gsIdle, 0},       {Qt::Key_N, gsRunning, 0},
+        {Qt::Key_A, gsRunning, -1},    {Qt::Key_Left, gsRunning, -1},
+        {Qt::Key_D, gsRunning, 1},     {Qt::Key_Right, gsRunning, 0},
+        {Qt::Key_Space, gsRunning, 0}, {Qt::Key_P, gsPaused, 0},
+        {Qt::Key_P, gsRunning, 0},     {(Qt::CTRL | Qt::Key_E).toCombined(), gsOver, 0},
     };
     for (const TPress &p : presses) {
         SCOPED_TRACE(QKeySequence(p.key).toString().toStdString());

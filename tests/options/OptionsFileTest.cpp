@@ -63,8 +63,7 @@ const THostileCase kHostile[] = {
     {"empty", "", false, [](const TOptions &o) { EXPECT_TRUE(o == TOptions{}); }},
     {"comments, blanks and CRLF", "# mine\r\n\r\n  landing-shadow = on \r\n", false,
      [](const TOptions &o) { EXPECT_TRUE(o.LandingShadow); }},
-    {"a line of nonsense among good ones", "shape-marks = on\n\x01\xff=\xfe\nrepeat = game\n",
-     true,
+    {"a line of nonsense among good ones", "shape-marks = on\n\x01\xff=\xfe\nrepeat = game\n", true,
      [](const TOptions &o) {
          EXPECT_TRUE(o.ShapeMarks);
          EXPECT_TRUE(o.Repeat.Own);
