@@ -46,6 +46,12 @@ void TKeyButton::keyPressEvent(QKeyEvent *e) {
             e->accept();
             return;
         }
+        // Not the dialog's OK, which Enter on a button would otherwise press.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Listen();
+            e->accept();
+            return;
+        }
         QPushButton::keyPressEvent(e);
         return;
     }
