@@ -62,11 +62,6 @@ class WindowControls : public WindowTest {
         Click(QStringLiteral("Settings/Controls..."));
         log->editControls = nullptr;
     }
-
-    static void Type(int key) {
-        QTest::keyClick(static_cast<QWidget *>(nullptr), static_cast<Qt::Key>(key));
-        QTest::qWait(60); // the control's wait after a release
-    }
 };
 
 struct TRefusal {
@@ -123,11 +118,19 @@ TEST_F(WindowControls, BoundKeysActThroughTheWindowAndTheOldOnesNoLonger) {
         int movedBy; // columns, from before the press
     };
     const TPress presses[] = {
-        {Qt::Key_F2, gsIdle, 0},       {Qt::Key_N, gsRunning, 0},
-        {Qt::Key_A, gsRunning, -1},    {Qt::Key_Left, gsRunning, -1},
-        {Qt::Key_D, gsRunning, 1},     {Qt::Key_Right, gsRunning, 0},
-        {Qt::Key_Space, gsRunning, 0}, {Qt::Key_P, gsPaused, 0},
-        {Qt::Key_P, gsRunning, 0},     {(Qt::CTRL | Qt::Key_E).toCombined(), gsOver, 0},
+        {Qt::Key_F2, gsIdle, 0},
+        {Qt::Key_N, gsRunning, 0},
+        {Qt::Key_A, gsRunning, -1},
+        {Qt::Key_Left, gsRunning, -1},
+        {Qt::Key_D, gsRunning, 1},
+        {Qt::Key_Right, gsRunning, 0},
+        {Qt::Key_Space, gsRunning, 0},
+        {Qt::Key_P, gsPaused, 0},
+        // Another key between two presses of one: else the second may be taken as the repeat of
+        // a held key, whose release the control has not yet told from a repeat's.
+        {Qt::Key_A, gsPaused, 0},
+        {Qt::Key_P, gsRunning, 0},
+        {(Qt::CTRL | Qt::Key_E).toCombined(), gsOver, 0},
     };
     for (const TPress &p : presses) {
         SCOPED_TRACE(QKeySequence(p.key).toString().toStdString());

@@ -16,9 +16,13 @@ namespace {
 // Counts the moves the control tells its play log.
 struct TMoveCount : TPlayLog {
     void Started(const TPlayStart &) override {}
-    void Acted(const TPlayEvent &event) override { moves += event.Action == TPlayAction::Left; }
+    void Acted(const TPlayEvent &event) override {
+        moves += event.Action == TPlayAction::Left;
+        releases += event.Action == TPlayAction::Release;
+    }
     void Ended(int, int) override {}
     int moves = 0;
+    int releases = 0;
 };
 
 enum class TDesktop { None, Fast, Slow, ReleasePairs };
@@ -68,9 +72,10 @@ class KeyRepeat : public ::testing::Test {
             }
             kt.RepeatDue();
         }
+        const int releases = log.releases;
         Send(QEvent::KeyRelease, false);
         // The control waits a moment after a release to tell it from a repeat's.
-        QTest::qWait(100);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.releases > releases; }, 10000));
         for (int t = 0; t < 1000; ++t) {
             now += 1;
             kt.RepeatDue(); // nothing more once the key is up
