@@ -6,11 +6,13 @@
 #include "WindowFixture.h"
 #include "tests/input/VirtualPad.h"
 
+#include "app/ClientArea.h"
 #include "app/ControlsDialog.h"
 #include "app/KeyButton.h"
 #include "input/PadInput.h"
 #include "options/OptionsFile.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -56,11 +58,15 @@ class WindowControls : public WindowTest {
         log->editControls = [&](const TOptions &current) -> std::optional<TOptions> {
             TControlsDialog dialog(current, form.get());
             dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
             work(dialog);
             return dialog.Options();
         };
         Click(QStringLiteral("Settings/Controls..."));
         log->editControls = nullptr;
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 };
 
@@ -136,7 +142,10 @@ TEST_F(WindowControls, BoundKeysActThroughTheWindowAndTheOldOnesNoLonger) {
         SCOPED_TRACE(QKeySequence(p.key).toString().toStdString());
         const int x = kt->Current().X;
         const QKeyCombination key = QKeyCombination::fromCombined(p.key);
-        QTest::keyClick(static_cast<QWidget *>(nullptr), key.key(), key.keyboardModifiers());
+        // As typed: to the focus, which is on the client area until a game takes it.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : form->ClientArea(), key.key(),
+                        key.keyboardModifiers());
         QTest::qWait(60);
         EXPECT_EQ(kt->State(), p.state);
         if (p.state == gsRunning && p.key != Qt::Key_N) {
@@ -151,7 +160,7 @@ TEST_F(WindowControls, OriginalKeysRestoresEveryBinding) {
     Controls([](TControlsDialog &d) {
         Bind(d, TCommand::Turn, 0, Qt::Key_W);
         ChooseButton(d, TCommand::Turn, SDL_CONTROLLER_BUTTON_Y);
-        QTest::keyClick(d.RestoreButton(), Qt::Key_Space);
+        d.RestoreButton()->click();
     });
     EXPECT_TRUE(form->Options().Bindings == TKeyBindings::Original());
     EXPECT_EQ(form->kt->Bindings().CommandOfKey(Qt::Key_W), std::nullopt);
@@ -174,6 +183,8 @@ TEST_F(WindowControls, PadButtonsGiveTheCommandsTheyAreBoundTo) {
         Bind(d, TCommand::Pause, 0, Qt::Key_P); // the pad presses the command's key
     });
     form->Pads().Poll(clock += 1);
+    ASSERT_EQ(form->Pads().PadCount(), 1);
+    ASSERT_TRUE(form->isActiveWindow());
     press(SDL_CONTROLLER_BUTTON_BACK);
     EXPECT_EQ(form->kt->State(), gsIdle);
     press(SDL_CONTROLLER_BUTTON_X);
