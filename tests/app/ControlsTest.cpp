@@ -161,6 +161,8 @@ TEST_F(WindowControls, OriginalKeysRestoresEveryBinding) {
         Bind(d, TCommand::Turn, 0, Qt::Key_W);
         ChooseButton(d, TCommand::Turn, SDL_CONTROLLER_BUTTON_Y);
         d.RestoreButton()->click();
+        EXPECT_EQ(d.KeyButton(TCommand::Turn, 0)->text(), QStringLiteral("Up")); // shown too
+        EXPECT_EQ(d.PadBox(TCommand::Turn)->currentData().toInt(), SDL_CONTROLLER_BUTTON_A);
     });
     EXPECT_TRUE(form->Options().Bindings == TKeyBindings::Original());
     EXPECT_EQ(form->kt->Bindings().CommandOfKey(Qt::Key_W), std::nullopt);
