@@ -22,7 +22,16 @@ void TAction::SetEnabled(bool on) {
 
 void TAction::SetShortCut(TShortCut shortCut) {
     shortCut_ = shortCut;
-    qtAction_->setShortcut(ShortCutToKeySequence(shortCut));
+    ShowKeys();
+}
+
+void TAction::SetShownKeys(std::optional<QList<QKeySequence>> keys) {
+    shownKeys_ = std::move(keys);
+    ShowKeys();
+}
+
+void TAction::ShowKeys() {
+    qtAction_->setShortcuts(shownKeys_.value_or(QList{ShortCutToKeySequence(shortCut_)}));
 }
 
 bool TAction::Execute() {

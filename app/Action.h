@@ -4,7 +4,11 @@
 #include "common/NotifyEvent.h"
 
 #include <QObject>
+#include <QKeySequence>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 
@@ -39,12 +43,19 @@ class TAction : public QObject {
     // Updates, then runs OnExecute if the action is still enabled; false when it did not run.
     bool Execute();
 
+    // Keys that the action takes in place of its stored ShortCut, which stays as stored; none
+    // gives the stored one back.
+    void SetShownKeys(std::optional<QList<QKeySequence>> keys);
+
     QAction *QtAction() const { return qtAction_; }
 
   private:
+    void ShowKeys();
+
     QString caption_;
     bool enabled_ = true;
     TShortCut shortCut_ = 0;
+    std::optional<QList<QKeySequence>> shownKeys_;
     TNotifyEvent onExecute_, onUpdate_;
     QAction *qtAction_;
 };

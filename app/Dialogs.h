@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options/Options.h"
+
 #include <QString>
 
 #include <optional>
@@ -31,6 +33,11 @@ class TDialogs {
                                            const std::vector<TListedReplay> &entries) {
         (void)entries;
         ShowMessage(text);
+        return std::nullopt;
+    }
+    // The Controls dialog over `current`: the options chosen, none when the player cancels.
+    virtual std::optional<TOptions> EditControls(const TOptions &current) {
+        (void)current;
         return std::nullopt;
     }
     // Shows a recorded game until the player ends it.

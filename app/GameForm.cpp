@@ -54,7 +54,9 @@ QList<QMetaProperty> FieldsOf(const QMetaObject *meta) {
 
 TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
-      classes_(GameFormClasses()), client_(new TClientArea(this)), font_(new TFont(this)) {
+      classes_(GameFormClasses()), client_(new TClientArea(this)), font_(new TFont(this)),
+      controlsItem_(new QAction(this)) {
+    LoadOptions();
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Ahead of the game control in the focus chain, so that the control gets the focus only when
@@ -113,6 +115,8 @@ void TGameForm::ComponentsBuilt() {
     if (kt != nullptr)
         kt->SetPlayLog(&recorder_);
     setMenuBar(menu_ ? menu_->CreateMenuBar() : nullptr);
+    ApplyOptions();
+    AddControlsItem();
     for (TAction *action : findChildren<TAction *>())
         addAction(action->QtAction());
     client_->Refit();

@@ -9,6 +9,7 @@
 #include "replay/ReplayRecorder.h"
 #include "common/NotifyEvent.h"
 #include "game/DravexBrikon.h"
+#include "options/Options.h"
 #include "graphics/Color.h"
 #include "graphics/Font.h"
 #include "scores/GameScores.h"
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCloseEvent;
 class QShowEvent;
 class TClientArea;
@@ -172,6 +174,13 @@ class TGameForm : public QMainWindow {
     Q_INVOKABLE QObjectList StoredComponents() const;
     // The game controllers, which act as the keys do while the window is active.
     TPadInput &Pads() const { return *pads_; }
+    // The player's options beyond the settings file, as read from the options file at start.
+    const TOptions &Options() const { return options_; }
+    // Uses the options at once and saves them to the options file; a failed save is told.
+    void SetOptions(const TOptions &options);
+    // Settings > Controls.
+    void EditControls();
+
     // What the application does when it becomes idle: update the actions. Not inside itself: an
     // update that opens a box runs an event loop that becomes idle too.
     void UpdateActions();
@@ -255,6 +264,10 @@ class TGameForm : public QMainWindow {
     // The listing with each entry's replay checked, and the one the player picks watched.
     void ShowListing();
 
+    void LoadOptions();
+    void ApplyOptions();
+    void AddControlsItem();
+
     std::unique_ptr<TDialogs> dialogs_;
     TSaveFailures saveFailures_{*dialogs_};
     TComponentClasses classes_;
@@ -279,6 +292,9 @@ class TGameForm : public QMainWindow {
     bool closing_ = false;
     std::optional<int> queriedScore_; // the score whose name query is open
     bool updatingActions_ = false;
+    TOptions options_;
+    QString optionsFile_;
+    QAction *controlsItem_; // Settings > Controls, which the settings file does not hold
     std::unique_ptr<TPadKeys> padKeys_;
     std::unique_ptr<TPadInput> pads_; // gone before the keys it presses
 };

@@ -26,7 +26,7 @@ void TMenuItem::ShowState() {
     const bool separator = caption_ == QLatin1String("-");
     qtAction_->setText(separator ? QString() : ShownCaption(caption_));
     qtAction_->setSeparator(separator);
-    qtAction_->setShortcut(ShortCutToKeySequence(shortCut_));
+    qtAction_->setShortcuts(shownKeys_.value_or(QList{ShortCutToKeySequence(shortCut_)}));
     qtAction_->setCheckable(autoCheck_ || radioItem_ || checked_);
     qtAction_->setChecked(checked_);
     if (submenuAction_)
@@ -77,6 +77,15 @@ void TMenuItem::ClearOtherMarks() {
             other->checked_ = false;
             other->ShowState();
         }
+}
+
+void TMenuItem::SetShownKeys(std::optional<QList<QKeySequence>> keys) {
+    shownKeys_ = std::move(keys);
+    ShowState();
+}
+
+QMenu *TMenuItem::Submenu() const {
+    return submenuAction_ ? submenuAction_->menu() : nullptr;
 }
 
 void TMenuItem::SetShortCut(TShortCut shortCut) {

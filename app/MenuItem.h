@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 class TAction;
@@ -64,6 +67,12 @@ class TMenuItem : public QObject {
     // The sub-items, in menu order.
     QList<TMenuItem *> Items() const { return findChildren<TMenuItem *>(Qt::FindDirectChildrenOnly); }
 
+    // Keys that the item shows and takes in place of its stored ShortCut, which stays as stored;
+    // none gives the stored one back.
+    void SetShownKeys(std::optional<QList<QKeySequence>> keys);
+    // The menu that shows the sub-items, while the item shows as a submenu.
+    QMenu *Submenu() const;
+
     // Adds the item, and its sub-items as a submenu, to a menu bar or menu.
     void AddTo(QWidget *menu);
 
@@ -81,6 +90,7 @@ class TMenuItem : public QObject {
     bool checked_ = false;
     bool radioItem_ = false;
     TShortCut shortCut_ = 0;
+    std::optional<QList<QKeySequence>> shownKeys_;
     TNotifyEvent onClick_;
     QAction *qtAction_;
     QPointer<QAction> submenuAction_; // set while the item shows as a submenu

@@ -1,26 +1,13 @@
 #include "app/PadKeys.h"
 
 #include "app/GameForm.h"
+#include "app/Action.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-int TPadKeys::KeyOf(TPadCommand command) {
-    switch (command) {
-    case TPadCommand::MoveLeft:
-        return Qt::Key_Left;
-    case TPadCommand::MoveRight:
-        return Qt::Key_Right;
-    case TPadCommand::Turn:
-        return Qt::Key_Up;
-    case TPadCommand::Drop:
-        return Qt::Key_Down;
-    case TPadCommand::Pause:
-        return Qt::Key_Space;
-    case TPadCommand::NewGame:
-        break;
-    }
-    return Qt::Key_F2;
+const TKeyBindings &TPadKeys::Bindings() const {
+    return form_.Options().Bindings;
 }
 
 bool TPadKeys::Accepts() const {
@@ -40,6 +27,13 @@ void TPadKeys::Release(TPadCommand command) {
 void TPadKeys::Send(QEvent::Type type, TPadCommand command, bool repeat) const {
     if (form_.kt == nullptr)
         return;
-    QKeyEvent key(type, KeyOf(command), Qt::NoModifier, QString(), repeat);
-    QCoreApplication::sendEvent(form_.kt, &key);
+    const QKeyCombination key = QKeyCombination::fromCombined(Bindings().FirstKey(command));
+    if (key.toCombined() == 0) {
+        // Finish Game may have no key; its button then runs the action itself.
+        if (command == TPadCommand::Finish && type == QEvent::KeyPress && form_.acEnd != nullptr)
+            form_.acEnd->Execute();
+        return;
+    }
+    QKeyEvent event(type, key.key(), key.keyboardModifiers(), QString(), repeat);
+    QCoreApplication::sendEvent(form_.kt, &event);
 }

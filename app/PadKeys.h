@@ -6,8 +6,8 @@
 
 class TGameForm;
 
-// The window's side of the pads: each command is the key it stands for (left, right, up, down,
-// Space, F2), handed to the game control as that key. Qt offers a key sent to a widget to the
+// The window's side of the pads: each command is the first key bound to it, handed to the game
+// control as that key. Qt offers a key sent to a widget to the
 // window's shortcuts first, as it does a typed one, so the key takes the typed key's way: the
 // control keeps the keys it uses, and one it passes on fires the window's action for it (Space
 // pauses between a landing and the next shape, F2 starts a game). Every rule of the keys holds.
@@ -19,9 +19,7 @@ class TPadKeys : public TPadTarget {
     bool Accepts() const override;
     void Press(TPadCommand command, bool repeat) override;
     void Release(TPadCommand command) override;
-
-    // The key a command stands for.
-    static int KeyOf(TPadCommand command);
+    const TKeyBindings &Bindings() const override;
 
   private:
     void Send(QEvent::Type type, TPadCommand command, bool repeat) const;

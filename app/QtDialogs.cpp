@@ -1,5 +1,7 @@
 #include "app/QtDialogs.h"
 
+#include "app/ControlsDialog.h"
+
 #include "app/AppTitle.h"
 #include "app/ReplayWatcher.h"
 
@@ -145,4 +147,11 @@ void TQtDialogs::CloseAll() {
         if (QApplication::activeModalWidget() == modal)
             break; // it would not go
     }
+}
+
+std::optional<TOptions> TQtDialogs::EditControls(const TOptions &current) {
+    TControlsDialog dialog(current, Parent());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Options();
 }

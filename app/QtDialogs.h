@@ -20,6 +20,7 @@ class TQtDialogs : public TDialogs {
     std::optional<int> ShowListing(const QString &text,
                                    const std::vector<TListedReplay> &entries) override;
     void Watch(const TReplay &replay) override;
+    std::optional<TOptions> EditControls(const TOptions &current) override;
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
     void CloseAll() override;

@@ -3,14 +3,18 @@
 #include "sound/DravexSound.h"
 #include "timing/DravexTimer.h"
 
-#include <QKeyEvent>
-
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 // Keys held this close after their release are taken as the repeat of a held key.
 constexpr int kRepeatGapMs = 25;
+
+std::int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
@@ -55,7 +59,10 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
 
     releaseDelay_.setSingleShot(true);
     releaseDelay_.setInterval(kRepeatGapMs);
-    connect(&releaseDelay_, &QTimer::timeout, this, [this] { RestoreSpeed(); });
+    connect(&releaseDelay_, &QTimer::timeout, this, [this] { KeyReleased(); });
+    repeatClock_ = SteadyMs;
+    repeatTimer_.setSingleShot(true);
+    connect(&repeatTimer_, &QTimer::timeout, this, [this] { RepeatDue(); });
 }
 
 TDravexBrikon::~TDravexBrikon() {
@@ -89,6 +96,7 @@ QSize TDravexBrikon::SizeRule() const {
 void TDravexBrikon::NewGame() {
     driven_ = false;
     fastDrop_ = false;
+    StopRepeat();
     const std::uint64_t seed = seeds_.Next64();
     if (playLog_ != nullptr) {
         const TPlayStart start = StartSettings(seed);
@@ -202,112 +210,6 @@ TDravexSound *TDravexBrikon::SoundOf(TGameSound sound) const {
 
 void TDravexBrikon::UpdateTimer() {
     timer_->SetEnabled(state_ == gsRunning && !driven_);
-}
-
-// ---- keys ----
-
-bool TDravexBrikon::Consumes(int key) const {
-    if (!current_.Active || driven_)
-        return false;
-    switch (key) {
-    case Qt::Key_Space:
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        return state_ == gsRunning;
-    default:
-        return false;
-    }
-}
-
-bool TDravexBrikon::event(QEvent *e) {
-    // Window shortcuts (space pauses) fire only for keys the control passes on.
-    if (e->type() == QEvent::ShortcutOverride) {
-        auto *key = static_cast<QKeyEvent *>(e);
-        if (Consumes(key->key())) {
-            key->accept();
-            return true;
-        }
-    }
-    // Qt 6.4 tells each widget of a window that moved to another screen this way; the screen's
-    // ratio may differ, so the picture is composed afresh at the next paint.
-    if (e->type() == QEvent::ScreenChangeInternal) {
-        pictureStale_ = true;
-        update();
-    }
-    return QWidget::event(e);
-}
-
-bool TDravexBrikon::IsRepeat(const QKeyEvent *e) const {
-    return e->isAutoRepeat() || (releaseDelay_.isActive() && e->key() == releasedKey_);
-}
-
-void TDravexBrikon::keyPressEvent(QKeyEvent *e) {
-    const bool repeat = IsRepeat(e);
-    if (releaseDelay_.isActive() && e->key() == releasedKey_)
-        releaseDelay_.stop(); // the release was the repeat of a held key
-    if (!Consumes(e->key())) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    switch (e->key()) {
-    case Qt::Key_Space:
-        // One toggle per press: a held space would flicker between paused and running.
-        if (!repeat)
-            Pause();
-        break;
-    case Qt::Key_Left:
-        Log(TPlayAction::Left);
-        MoveLeft();
-        break;
-    case Qt::Key_Up:
-        Log(TPlayAction::Turn);
-        Turn();
-        break;
-    case Qt::Key_Right:
-        Log(TPlayAction::Right);
-        MoveRight();
-        break;
-    case Qt::Key_Down:
-        Log(TPlayAction::FastDrop);
-        fastDrop_ = true;
-        timer_->SetInterval(kFastDropInterval);
-        break;
-    }
-    e->accept();
-}
-
-void TDravexBrikon::keyReleaseEvent(QKeyEvent *e) {
-    if (!e->isAutoRepeat()) {
-        releasedKey_ = e->key();
-        releaseDelay_.start();
-    }
-    QWidget::keyReleaseEvent(e);
-}
-
-void TDravexBrikon::RestoreSpeed() {
-    if (driven_)
-        return;
-    Log(TPlayAction::Release);
-    fastDrop_ = false;
-    timer_->SetInterval(speed_);
-}
-
-void TDravexBrikon::MoveLeft() {
-    if (rules_.MoveLeft())
-        Paint();
-}
-
-void TDravexBrikon::MoveRight() {
-    if (rules_.MoveRight())
-        Paint();
-}
-
-void TDravexBrikon::Turn() {
-    if (rules_.Turn())
-        Paint();
 }
 
 // ---- properties ----

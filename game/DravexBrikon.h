@@ -12,6 +12,9 @@
 #include "graphics/Color.h"
 #include "graphics/Font.h"
 #include "graphics/Gradient.h"
+#include "game/MoveRepeat.h"
+#include "options/KeyBindings.h"
+#include "options/Options.h"
 
 #include <QFont>
 #include <QImage>
@@ -21,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 struct TPlacedText;
@@ -31,8 +35,8 @@ class TDravexTimer;
 enum class TGameSound { Block, Line, GameOver };
 
 // The whole game in one control: board, falling and next shape, score, the timer that drives
-// the fall, and the picture of it all. Keys: space pauses, left/right move, up turns, down
-// drops fast while held. Width and Height are board cells; the pixel size follows from them.
+// the fall, and the picture of it all. Keys, as bound (the original's: space pauses,
+// left/right move, up turns, down drops fast while held). Width and Height are board cells; the pixel size follows from them.
 class TDravexBrikon : public QWidget, private TFieldOwner {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -202,6 +206,17 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The interval between steps the game asks for now: Speed, or the fast drop's.
     int WantedInterval() const { return fastDrop_ ? kFastDropInterval : speed_; }
 
+    // The keys the control takes; the window's commands among them are passed on.
+    void SetBindings(const TKeyBindings &bindings) { bindings_ = bindings; }
+    const TKeyBindings &Bindings() const { return bindings_; }
+    // How a held left or right repeats; a repeat under way stops.
+    void SetKeyRepeat(const TKeyRepeat &repeat);
+    const TKeyRepeat &KeyRepeat() const { return keyRepeat_; }
+    // The steady clock in ms the game's own repeat reads; tests give their own and call
+    // RepeatDue, which the repeat's timer calls when a move is due.
+    void SetRepeatClock(std::function<std::int64_t()> clock);
+    void RepeatDue();
+
   protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -236,8 +251,15 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void UpdateTimer();
     void EndGame();
 
-    bool Consumes(int key) const;
+    std::optional<TCommand> CommandOf(const QKeyEvent *e) const;
+    bool Consumes(std::optional<TCommand> command) const;
     bool IsRepeat(const QKeyEvent *e) const;
+    void KeyReleased();
+    void Move(TCommand command);
+    void StartRepeat(TCommand command, int key);
+    void StopRepeat();
+    void ScheduleRepeat();
+    void RepeatMove();
     void MoveLeft();
     void MoveRight();
     void Turn();
@@ -318,4 +340,12 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // release restores Speed only if no press of the same key follows at once.
     QTimer releaseDelay_;
     int releasedKey_ = 0;
+    TKeyBindings bindings_ = TKeyBindings::Original();
+    TKeyRepeat keyRepeat_;
+    TMoveRepeat moveRepeat_;
+    TCommand repeated_ = TCommand::MoveLeft;
+    int repeatedKey_ = 0;
+    bool repeatOwed_ = false; // a due move waits to know whether its key is still held
+    QTimer repeatTimer_;
+    std::function<std::int64_t()> repeatClock_;
 };

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "options/Command.h"
+#include "options/KeyBindings.h"
+
 #include <bitset>
 #include <cstddef>
 
-// What a pad asks of the game; each stands for one key of the keyboard.
-enum class TPadCommand { MoveLeft, MoveRight, Turn, Drop, Pause, NewGame };
-inline constexpr std::size_t kPadCommandCount = 6;
+// What a pad asks of the game; each stands for the key bound first to the command.
+using TPadCommand = TCommand;
+inline constexpr std::size_t kPadCommandCount = kCommandCount;
 
 // The commands held down at one moment, indexed by TPadCommand.
 using TCommandSet = std::bitset<kPadCommandCount>;
-
-inline constexpr std::size_t IndexOf(TPadCommand command) {
-    return static_cast<std::size_t>(command);
-}
 
 // Where the pads' commands go: the game's window, which passes them on as it passes keys.
 class TPadTarget {
@@ -24,4 +23,9 @@ class TPadTarget {
     // A press; `repeat` marks the repeats of a held direction, as a held key's repeats are.
     virtual void Press(TPadCommand command, bool repeat) = 0;
     virtual void Release(TPadCommand command) = 0;
+    // Which button gives which command.
+    virtual const TKeyBindings &Bindings() const {
+        static const TKeyBindings original = TKeyBindings::Original();
+        return original;
+    }
 };

@@ -69,6 +69,6 @@ bool TPadInput::IsOpen(SDL_JoystickID id) const {
 TCommandSet TPadInput::HeldByAll() {
     TCommandSet held;
     for (TPad &pad : pads_)
-        held |= HeldCommands(pad.controller.get(), pad.stick);
+        held |= HeldCommands(pad.controller.get(), pad.stick, target_.Bindings());
     return held;
 }

@@ -1,10 +1,26 @@
 #include "input/PadMapping.h"
 
-TCommandSet HeldCommands(SDL_GameController *pad, TStickDirection &stick) {
+#include <optional>
+
+namespace {
+
+std::optional<TPadCommand> CommandOf(int button, const TKeyBindings &bindings) {
+    if (const auto bound = bindings.CommandOfButton(button))
+        return bound;
+    if (button == SDL_CONTROLLER_BUTTON_DPAD_UP || button == SDL_CONTROLLER_BUTTON_B)
+        return TPadCommand::Turn;
+    return std::nullopt;
+}
+
+} // namespace
+
+TCommandSet HeldCommands(SDL_GameController *pad, TStickDirection &stick,
+                         const TKeyBindings &bindings) {
     TCommandSet held;
-    for (const TPadButtonRole &role : kPadButtonRoles)
-        if (SDL_GameControllerGetButton(pad, role.button) != 0)
-            held.set(IndexOf(role.command));
+    for (int button = 0; button < kPadButtonCount; ++button)
+        if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button)) != 0)
+            if (const auto command = CommandOf(button, bindings))
+                held.set(IndexOf(*command));
     stick = StickDirection(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
                            SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), stick);
     switch (stick) {

@@ -2,29 +2,14 @@
 
 #include "input/PadCommand.h"
 #include "input/StickDirection.h"
+#include "options/KeyBindings.h"
 
 #include <SDL.h>
 
-// Which of a pad's buttons mean which command: the d-pad and the left stick move and drop; the
-// d-pad's up, the south button and the east button turn (east for a left thumb that rests
-// there, and because pads differ on which of the two is "confirm"); Start pauses as Space
-// does; Back starts a new game as F2 does.
-struct TPadButtonRole {
-    SDL_GameControllerButton button;
-    TPadCommand command;
-};
-
-inline constexpr TPadButtonRole kPadButtonRoles[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, TPadCommand::MoveLeft},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, TPadCommand::MoveRight},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, TPadCommand::Turn},
-    {SDL_CONTROLLER_BUTTON_A, TPadCommand::Turn},
-    {SDL_CONTROLLER_BUTTON_B, TPadCommand::Turn},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, TPadCommand::Drop},
-    {SDL_CONTROLLER_BUTTON_START, TPadCommand::Pause},
-    {SDL_CONTROLLER_BUTTON_BACK, TPadCommand::NewGame},
-};
-
-// The commands a pad holds now. `stick` is the left stick's direction at the last reading; it
-// is updated.
-TCommandSet HeldCommands(SDL_GameController *pad, TStickDirection &stick);
+// The commands a pad holds now: each button gives the command it is bound to; the d-pad's up
+// and the east button, bound to nothing, turn as the south button does by default (east for a
+// left thumb that rests there, and because pads differ on which of the two is "confirm"); the
+// left stick moves and drops. `stick` is the stick's direction at the last reading; it is
+// updated.
+TCommandSet HeldCommands(SDL_GameController *pad, TStickDirection &stick,
+                         const TKeyBindings &bindings);

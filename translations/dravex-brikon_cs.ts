@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 už patří k příkazu %2.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O hře</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>%1 potřebuje klávesu: než tuto smažete, přiřaďte jinou.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Doleva</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Doprava</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Otočit</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Rychlý pád</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Nejlepší hráči</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(žádná)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Kříž nahoru</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Kříž dolů</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Kříž doleva</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Kříž doprava</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Původní klávesy</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Hra sama opakuje podržený pohyb</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Ovládání</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klávesa</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Další klávesa</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Tlačítko ovladače</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> pohybů za sekundu</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Prodleva:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rychlost:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Podržená doleva a doprava</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter nebo mezerník na klávese čeká na novou klávesu (Escape ponechá starou); Delete ji smaže.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Ovládání…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Volby platí, ale nepodařilo se je uložit: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Stiskněte klávesu…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -283,6 +414,29 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Hráč</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Soubor voleb je příliš velký na čtení; hra používá výchozí volby.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Řádek %1 souboru voleb nelze přečíst; hra pro to, co nastavoval, používá výchozí hodnotu.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Soubor voleb přiřazuje jednu klávesu dvěma příkazům nebo nechává příkaz bez klávesy; tam platí původní klávesy.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Soubor voleb nelze otevřít (%1); hra používá výchozí volby.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Volby nelze zapsat do „%1“.</translation>
     </message>
 </context>
 <context>

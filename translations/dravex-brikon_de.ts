@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 ist bereits mit „%2“ belegt.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>„%1“ braucht eine Taste: Belegen Sie erst eine andere, bevor Sie diese löschen.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Schnell fallen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Spiel abbrechen</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Top 10 Spieler</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Steuerkreuz oben</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Steuerkreuz unten</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Steuerkreuz links</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Steuerkreuz rechts</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Ursprüngliche Tasten</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Das Spiel wiederholt eine gehaltene Bewegung selbst</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Weitere Taste</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Gamepad-Taste</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> Bewegungen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Verzögerung:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Gehaltenes Links und Rechts</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Eingabe oder Leertaste auf einer Taste wartet auf die neue Taste (Escape behält die alte); Entf löscht sie.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Steuerung …</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Die Optionen gelten, konnten aber nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Taste drücken …</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -280,6 +411,29 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Die Optionsdatei ist zu groß zum Lesen; das Spiel verwendet die Standardoptionen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Zeile %1 der Optionsdatei war nicht lesbar; das Spiel verwendet dafür den Standardwert.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Die Optionsdatei belegt eine Taste doppelt oder lässt einen Befehl ohne Taste; dort gelten die ursprünglichen Tasten.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Die Optionsdatei ließ sich nicht öffnen (%1); das Spiel verwendet die Standardoptionen.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Die Optionen konnten nicht nach „%1“ geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 ya está asignada a «%2».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>«%1» necesita una tecla: asigne otra antes de borrar esta.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover a la izquierda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover a la derecha</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Caída rápida</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Terminar partida</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Mejores jugadores</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Cruceta arriba</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Cruceta abajo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Cruceta izquierda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Cruceta derecha</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Teclas originales</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>El juego repite por sí mismo un movimiento mantenido</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Otra tecla</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Botón del mando</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> movimientos por segundo</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Retardo:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Izquierda y derecha mantenidas</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Intro o Espacio sobre una tecla espera la nueva (Escape conserva la anterior); Supr la borra.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Controles…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Las opciones se aplican, pero no se pudieron guardar: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pulse una tecla…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -284,6 +415,29 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Jugador</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>El archivo de opciones es demasiado grande para leerlo; el juego usa las opciones predeterminadas.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>No se pudo leer la línea %1 del archivo de opciones; el juego usa el valor predeterminado de lo que fijaba.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>El archivo de opciones asigna una tecla a dos órdenes o deja una orden sin tecla; allí rigen las teclas originales.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>No se pudo abrir el archivo de opciones (%1); el juego usa las opciones predeterminadas.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>No se pudieron escribir las opciones en «%1».</translation>
     </message>
 </context>
 <context>

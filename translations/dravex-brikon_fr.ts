@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 est déjà attribuée à « %2 ».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>« %1 » a besoin d’une touche : attribuez-en une autre avant d’effacer celle-ci.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tourner</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Chute rapide</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Finir la partie</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Top 10 des joueurs</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croix haut</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croix bas</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croix gauche</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croix droite</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Touches d’origine</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Le jeu répète lui-même un déplacement maintenu</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Autre touche</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Bouton de manette</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> déplacements par seconde</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Délai :</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Cadence :</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Gauche et droite maintenues</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Entrée ou Espace sur une touche attend la nouvelle touche (Échap garde l’ancienne) ; Suppr l’efface.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Commandes…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Les options s’appliquent mais n’ont pas pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Appuyez sur une touche…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -280,6 +411,29 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Joueur</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Le fichier d’options est trop grand pour être lu ; le jeu utilise les options par défaut.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>La ligne %1 du fichier d’options n’a pas pu être lue ; le jeu utilise la valeur par défaut de ce qu’elle réglait.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Le fichier d’options attribue une touche à deux commandes ou laisse une commande sans touche ; les touches d’origine s’y appliquent.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Le fichier d’options n’a pas pu être ouvert (%1) ; le jeu utilise les options par défaut.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Les options n’ont pas pu être écrites dans « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 è già assegnato a «%2».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>«%1» richiede un tasto: assegnane un altro prima di cancellare questo.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Sposta a sinistra</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Sposta a destra</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Caduta rapida</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Termina partita</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Migliori giocatori</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Croce su</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Croce giù</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Croce sinistra</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Croce destra</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Tasti originali</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Il gioco ripete da sé uno spostamento tenuto premuto</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tasto</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Altro tasto</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Pulsante del gamepad</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> spostamenti al secondo</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Ritardo:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Sinistra e destra tenute premute</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Invio o Spazio su un tasto attende il nuovo tasto (Esc mantiene il vecchio); Canc lo cancella.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Comandi…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Le opzioni sono in uso ma non è stato possibile salvarle: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Premi un tasto…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -284,6 +415,29 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Giocatore</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Il file delle opzioni è troppo grande per essere letto; il gioco usa le opzioni predefinite.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Non è stato possibile leggere la riga %1 del file delle opzioni; il gioco usa il valore predefinito di ciò che impostava.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Il file delle opzioni assegna un tasto a due comandi o lascia un comando senza tasto; lì valgono i tasti originali.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Non è stato possibile aprire il file delle opzioni (%1); il gioco usa le opzioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Non è stato possibile scrivere le opzioni in «%1».</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 はすでに「%2」に割り当てられています。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>「%1」にはキーが必要です。このキーを消す前に別のキーを割り当ててください。</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>左へ移動</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>右へ移動</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>高速落下</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>ゲームを終える</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>トップ10</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>十字キー上</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>十字キー下</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>十字キー左</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>十字キー右</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>元のキー</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>押し続けた移動をゲーム自身が繰り返す</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>キー</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>別のキー</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>パッドのボタン</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ミリ秒</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> 回/秒</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>遅延:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>速さ:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>左右の押し続け</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>キーの上で Enter か Space を押すと新しいキーを待ちます（Escape で元のまま）。Delete で消去します。</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>操作…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>オプションは使われていますが、保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>キーを押してください…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -284,6 +415,29 @@ The entries not saved before are lost.</source>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>プレイヤー</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>オプションファイルが大きすぎて読めません。既定のオプションを使います。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>オプションファイルの %1 行目を読めませんでした。その設定には既定値を使います。</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>オプションファイルが 1 つのキーを 2 つのコマンドに割り当てているか、キーのないコマンドがあります。そこには元のキーを使います。</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>オプションファイルを開けませんでした (%1)。既定のオプションを使います。</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>オプションを「%1」に書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 is al toegewezen aan ‘%2’.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>‘%1’ heeft een toets nodig: wijs eerst een andere toe voordat u deze wist.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Naar links</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Naar rechts</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Draaien</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Snel laten vallen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauze</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Spel beëindigen</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Top 10 spelers</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>D-pad omhoog</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>D-pad omlaag</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>D-pad links</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>D-pad rechts</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Oorspronkelijke toetsen</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Het spel herhaalt een vastgehouden beweging zelf</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Besturing</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Toets</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Andere toets</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Controllerknop</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> bewegingen per seconde</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Vertraging:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Snelheid:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Vastgehouden links en rechts</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter of spatie op een toets wacht op de nieuwe toets (Escape houdt de oude); Delete wist hem.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Besturing…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>De opties gelden, maar konden niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Druk op een toets…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -284,6 +415,29 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Speler</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Het optiebestand is te groot om te lezen; het spel gebruikt de standaardopties.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Regel %1 van het optiebestand kon niet worden gelezen; het spel gebruikt de standaardwaarde voor wat die instelde.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Het optiebestand wijst één toets aan twee opdrachten toe of laat een opdracht zonder toets; daar gelden de oorspronkelijke toetsen.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Het optiebestand kon niet worden geopend (%1); het spel gebruikt de standaardopties.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>De opties konden niet naar ‘%1’ worden geschreven.</translation>
     </message>
 </context>
 <context>

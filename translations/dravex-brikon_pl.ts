@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 jest już przypisany do „%2”.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>„%1” wymaga klawisza: przypisz inny, zanim usuniesz ten.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Obróć</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Szybkie opadanie</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Przerwij grę</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Najlepsi gracze</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Krzyżak w górę</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Krzyżak w dół</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Krzyżak w lewo</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Krzyżak w prawo</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Pierwotne klawisze</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Gra sama powtarza przytrzymany ruch</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Sterowanie</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klawisz</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Inny klawisz</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Przycisk pada</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> ruchów na sekundę</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Opóźnienie:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Częstość:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Przytrzymane w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter lub spacja na klawiszu czeka na nowy klawisz (Escape zostawia stary); Delete go usuwa.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Sterowanie…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Opcje obowiązują, ale nie udało się ich zapisać: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Naciśnij klawisz…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -280,6 +411,29 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Gracz</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Plik opcji jest zbyt duży, by go odczytać; gra używa opcji domyślnych.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Nie udało się odczytać wiersza %1 pliku opcji; gra używa wartości domyślnej tego, co ustawiał.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Plik opcji przypisuje jeden klawisz dwóm poleceniom lub zostawia polecenie bez klawisza; tam obowiązują pierwotne klawisze.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Nie udało się otworzyć pliku opcji (%1); gra używa opcji domyślnych.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Nie udało się zapisać opcji do „%1”.</translation>
     </message>
 </context>
 <context>

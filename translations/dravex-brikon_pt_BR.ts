@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 já está atribuído a “%2”.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>“%1” precisa de uma tecla: atribua outra antes de apagar esta.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Mover para a esquerda</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Mover para a direita</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Queda rápida</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Encerrar jogo</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Melhores jogadores</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Direcional para cima</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Direcional para baixo</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Direcional para a esquerda</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Direcional para a direita</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Teclas originais</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>O jogo repete sozinho um movimento mantido</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Outra tecla</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Botão do controle</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> movimentos por segundo</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Atraso:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Taxa:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Esquerda e direita mantidas</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter ou Espaço sobre uma tecla espera a nova tecla (Escape mantém a antiga); Delete a apaga.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Controles…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>As opções estão em uso, mas não puderam ser salvas: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Pressione uma tecla…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -284,6 +415,29 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Jogador</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>O arquivo de opções é grande demais para ser lido; o jogo usa as opções padrão.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Não foi possível ler a linha %1 do arquivo de opções; o jogo usa o padrão para o que ela definia.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>O arquivo de opções atribui uma tecla a dois comandos ou deixa um comando sem tecla; ali valem as teclas originais.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Não foi possível abrir o arquivo de opções (%1); o jogo usa as opções padrão.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Não foi possível gravar as opções em “%1”.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 уже назначена команде «%2».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>Команде «%1» нужна клавиша: назначьте другую, прежде чем удалить эту.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Быстрое падение</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Завершить игру</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Лучшие игроки</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Крестовина вверх</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Крестовина вниз</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Крестовина влево</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Крестовина вправо</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Исходные клавиши</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Игра сама повторяет удерживаемое движение</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Другая клавиша</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Кнопка геймпада</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> движений в секунду</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Задержка:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Частота:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Удержание влево и вправо</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter или пробел на клавише ждёт новую клавишу (Escape оставляет старую); Delete удаляет её.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Управление…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Параметры применены, но сохранить их не удалось: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Нажмите клавишу…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -280,6 +411,29 @@ The entries not saved before are lost.</source>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Игрок</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Файл параметров слишком велик для чтения; игра использует параметры по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Не удалось прочитать строку %1 файла параметров; игра использует для неё значение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Файл параметров назначает одну клавишу двум командам или оставляет команду без клавиши; там действуют исходные клавиши.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Не удалось открыть файл параметров (%1); игра использует параметры по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Не удалось записать параметры в «%1».</translation>
     </message>
 </context>
 <context>

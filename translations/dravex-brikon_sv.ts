@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 används redan för ”%2”.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>”%1” behöver en tangent: tilldela en annan innan du tar bort den här.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Flytta vänster</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Flytta höger</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Vrid</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Snabbt fall</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Paus</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nytt spel</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Avbryt spelet</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Topplista</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ingen)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Styrkors upp</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Styrkors ned</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Styrkors vänster</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Styrkors höger</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Ursprungliga tangenter</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Spelet upprepar själv en nedhållen förflyttning</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Kontroller</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Annan tangent</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Handkontrollsknapp</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> förflyttningar per sekund</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Fördröjning:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Takt:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Nedhållen vänster och höger</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter eller blanksteg på en tangent väntar på den nya tangenten (Escape behåller den gamla); Delete tar bort den.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Kontroller …</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Alternativen gäller men kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Tryck på en tangent …</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -279,6 +410,29 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Spelare</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Alternativfilen är för stor för att läsas; spelet använder standardalternativen.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Rad %1 i alternativfilen kunde inte läsas; spelet använder standardvärdet för det den ställde in.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Alternativfilen ger en tangent till två kommandon eller lämnar ett kommando utan tangent; där gäller de ursprungliga tangenterna.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Alternativfilen kunde inte öppnas (%1); spelet använder standardalternativen.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Alternativen kunde inte skrivas till ”%1”.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 zaten “%2” komutuna atanmış.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>“%1” bir tuş gerektirir: bunu silmeden önce başka bir tuş atayın.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Sola taşı</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Sağa taşı</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Döndür</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Hızlı düşür</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Yeni oyun</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Oyunu bitir</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>En iyi oyuncular</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(yok)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Yön tuşu yukarı</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Yön tuşu aşağı</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Yön tuşu sol</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Yön tuşu sağ</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Özgün tuşlar</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Oyun basılı tutulan hareketi kendisi yineler</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Kontroller</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tuş</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Diğer tuş</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Oyun kolu düğmesi</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> hareket/saniye</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Gecikme:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Hız:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Basılı tutulan sol ve sağ</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Bir tuşta Enter veya Boşluk yeni tuşu bekler (Escape eskisini korur); Delete onu siler.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Kontroller…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Seçenekler kullanılıyor ancak kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Bir tuşa basın…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -284,6 +415,29 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Oyuncu</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Seçenek dosyası okunamayacak kadar büyük; oyun varsayılan seçenekleri kullanıyor.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Seçenek dosyasının %1. satırı okunamadı; oyun onun ayarladığı şey için varsayılanı kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Seçenek dosyası bir tuşu iki komuta atıyor ya da bir komutu tuşsuz bırakıyor; orada özgün tuşlar geçerli.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Seçenek dosyası açılamadı (%1); oyun varsayılan seçenekleri kullanıyor.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Seçenekler “%1” dosyasına yazılamadı.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 вже призначено команді «%2».</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про гру</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>Команді «%1» потрібна клавіша: призначте іншу, перш ніж видалити цю.</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>Ліворуч</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>Праворуч</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Повернути</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>Швидке падіння</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Завершити гру</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Найкращі гравці</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(немає)</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>Хрестовина вгору</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>Хрестовина вниз</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>Хрестовина ліворуч</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>Хрестовина праворуч</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>Початкові клавіші</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>Гра сама повторює утримуваний рух</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Керування</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Клавіша</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>Інша клавіша</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>Кнопка геймпада</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> мс</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> рухів за секунду</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Затримка:</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>Частота:</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>Утримання ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>Enter або пробіл на клавіші чекає на нову клавішу (Escape залишає стару); Delete видаляє її.</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>Керування…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>Параметри застосовано, але зберегти їх не вдалося: %1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>Натисніть клавішу…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -283,6 +414,29 @@ The entries not saved before are lost.</source>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>Гравець</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>Файл параметрів завеликий для читання; гра використовує типові параметри.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>Не вдалося прочитати рядок %1 файлу параметрів; гра використовує для нього типове значення.</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>Файл параметрів призначає одну клавішу двом командам або залишає команду без клавіші; там діють початкові клавіші.</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>Не вдалося відкрити файл параметрів (%1); гра використовує типові параметри.</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>Не вдалося записати параметри до «%1».</translation>
     </message>
 </context>
 <context>

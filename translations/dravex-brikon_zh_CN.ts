@@ -47,6 +47,137 @@
     </message>
 </context>
 <context>
+    <name>TControlTexts</name>
+    <message>
+        <source>%1 is already bound to %2.</source>
+        <translation>%1 已分配给“%2”。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>%1 needs a key: bind another one before clearing this one.</source>
+        <translation>“%1”需要一个按键：请先分配另一个键，再清除这个键。</translation>
+    </message>
+    <message>
+        <source>Move left</source>
+        <translation>左移</translation>
+    </message>
+    <message>
+        <source>Move right</source>
+        <translation>右移</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Fast drop</source>
+        <translation>快速下落</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>结束本局</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>前十名</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>D-pad up</source>
+        <translation>方向键上</translation>
+    </message>
+    <message>
+        <source>D-pad down</source>
+        <translation>方向键下</translation>
+    </message>
+    <message>
+        <source>D-pad left</source>
+        <translation>方向键左</translation>
+    </message>
+    <message>
+        <source>D-pad right</source>
+        <translation>方向键右</translation>
+    </message>
+    <message>
+        <source>Original keys</source>
+        <translation>原始按键</translation>
+    </message>
+    <message>
+        <source>The game repeats a held move itself</source>
+        <translation>由游戏自己重复按住的移动</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Other key</source>
+        <translation>另一个键</translation>
+    </message>
+    <message>
+        <source>Pad button</source>
+        <translation>手柄按钮</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <source> moves a second</source>
+        <translation> 次/秒</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>延迟：</translation>
+    </message>
+    <message>
+        <source>Rate:</source>
+        <translation>速率：</translation>
+    </message>
+    <message>
+        <source>Held left and right</source>
+        <translation>按住左右</translation>
+    </message>
+    <message>
+        <source>Enter or Space on a key waits for the new key (Escape keeps the old one); Delete clears it.</source>
+        <translation>在按键上按 Enter 或空格会等待新按键（Escape 保留原键）；Delete 清除它。</translation>
+    </message>
+    <message>
+        <source>Controls...</source>
+        <translation>操作…</translation>
+    </message>
+    <message>
+        <source>The options are used but could not be saved: %1</source>
+        <translation>选项已生效，但无法保存：%1</translation>
+    </message>
+    <message>
+        <source>Press a key...</source>
+        <translation>请按一个键…</translation>
+    </message>
+</context>
+<context>
     <name>TDravexBrikon</name>
     <message>
         <source>Score</source>
@@ -280,6 +411,29 @@ The entries not saved before are lost.</source>
         <source>Player</source>
         <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
         <translation>玩家</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsFile</name>
+    <message>
+        <source>The options file is too large to be read; the game uses the default options.</source>
+        <translation>选项文件太大，无法读取；游戏使用默认选项。</translation>
+    </message>
+    <message>
+        <source>Line %1 of the options file could not be read; the game uses the default for what it set.</source>
+        <translation>无法读取选项文件的第 %1 行；游戏对其设置的内容使用默认值。</translation>
+    </message>
+    <message>
+        <source>The options file binds one key to two commands or leaves a command without a key; the original keys stand there.</source>
+        <translation>选项文件把一个键分配给两个命令，或让某个命令没有按键；这些地方使用原始按键。</translation>
+    </message>
+    <message>
+        <source>The options file could not be opened (%1); the game uses the default options.</source>
+        <translation>无法打开选项文件（%1）；游戏使用默认选项。</translation>
+    </message>
+    <message>
+        <source>The options could not be written to "%1".</source>
+        <translation>无法将选项写入“%1”。</translation>
     </message>
 </context>
 <context>

@@ -46,11 +46,15 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     previousDir_ = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    // Each test its own options file, as each has its own working directory.
+    previousConfig_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toLocal8Bit());
 }
 
 void WindowTest::TearDown() {
     form.reset();
     QDir::setCurrent(previousDir_);
+    qputenv("XDG_CONFIG_HOME", previousConfig_);
 }
 
 std::unique_ptr<TGameForm> WindowTest::Open() {

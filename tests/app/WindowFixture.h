@@ -32,6 +32,8 @@ struct TDialogLog {
     std::vector<std::vector<TListedReplay>> listings; // the marks shown beside each listing
     std::optional<int> watchChoice;                   // the entry picked to watch, if any
     std::vector<TReplay> watched;
+    // Answers the Controls dialog; none cancels it.
+    std::function<std::optional<TOptions>(const TOptions &)> editControls;
     // Runs while a name query is open, with `typing` as the text typed so far; the query is then
     // cancelled, as a closing window cancels it.
     std::function<void()> whileQueryOpen;
@@ -55,6 +57,9 @@ class TFakeDialogs : public TDialogs {
         return log_->watchChoice;
     }
     void Watch(const TReplay &replay) override { log_->watched.push_back(replay); }
+    std::optional<TOptions> EditControls(const TOptions &current) override {
+        return log_->editControls ? log_->editControls(current) : std::nullopt;
+    }
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
 
@@ -88,4 +93,5 @@ class WindowTest : public ::testing::Test {
   private:
     QTemporaryDir dir_;
     QString previousDir_;
+    QByteArray previousConfig_;
 };

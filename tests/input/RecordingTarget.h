@@ -10,7 +10,7 @@
 #include <vector>
 
 inline char LetterOf(TPadCommand command) {
-    return "LRTDPN"[IndexOf(command)];
+    return "LRTDPNFSX"[IndexOf(command)];
 }
 
 // "LD" holds MoveLeft and Drop.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "options/KeyBindings.h"
+
+#include <QString>
+
+// The Controls dialog's rules over a table of bindings: a key or button held by another command
+// is refused, and so is clearing the last key of a command that needs one. Each change returns
+// why it was refused, or an empty text when it was made.
+class TBindingEdit {
+  public:
+    explicit TBindingEdit(const TKeyBindings &bindings) : bindings_(bindings) {}
+
+    const TKeyBindings &Bindings() const { return bindings_; }
+    void Restore() { bindings_ = TKeyBindings::Original(); }
+
+    QString SetKey(TCommand command, int slot, TKey key);
+    QString ClearKey(TCommand command, int slot);
+    QString SetButton(TCommand command, int button);
+
+  private:
+    TKeyBindings bindings_;
+};

@@ -1,0 +1,206 @@
+#include "options/OptionsFile.h"
+
+#include "common/Exception.h"
+#include "common/RegularFile.h"
+#include "options/PadButtons.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <optional>
+
+namespace {
+
+// No setting needs a longer line; a longer one is refused before it is looked at.
+constexpr qsizetype kMaxLineLength = 200;
+
+std::optional<TKey> KeyOf(const QByteArray &value) {
+    if (value == "none")
+        return 0;
+    const QKeySequence sequence =
+        QKeySequence::fromString(QString::fromUtf8(value), QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        return std::nullopt;
+    return sequence[0].toCombined();
+}
+
+QByteArray KeyText(TKey key) {
+    if (key == 0)
+        return "none";
+    return QKeySequence(QKeyCombination::fromCombined(key))
+        .toString(QKeySequence::PortableText)
+        .toUtf8();
+}
+
+std::optional<int> ButtonOf(const QByteArray &value) {
+    if (value == "none")
+        return kNoButton;
+    for (std::size_t i = 0; i < kPadButtonNames.size(); ++i)
+        if (value == QByteArrayView(kPadButtonNames[i].data(), kPadButtonNames[i].size()))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<bool> SwitchOf(const QByteArray &value) {
+    if (value == "on")
+        return true;
+    if (value == "off")
+        return false;
+    return std::nullopt;
+}
+
+std::optional<int> NumberOf(const QByteArray &value, int min, int max) {
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < min || number > max)
+        return std::nullopt;
+    return number;
+}
+
+// Sets what one "name = value" line names; false when the line means nothing here.
+bool Apply(TOptions &options, const QByteArray &name, const QByteArray &value) {
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        const QByteArray command(kCommandNames[i].data(), kCommandNames[i].size());
+        TBinding &binding = options.Bindings.Of(static_cast<TCommand>(i));
+        if (name == command || name == command + ".2") {
+            const std::optional<TKey> key = KeyOf(value);
+            if (key)
+                binding.Keys[name == command ? 0 : 1] = *key;
+            return key.has_value();
+        }
+        if (name == command + ".pad") {
+            const std::optional<int> button = ButtonOf(value);
+            if (button)
+                binding.PadButton = *button;
+            return button.has_value();
+        }
+    }
+    std::optional<int> number;
+    std::optional<bool> on;
+    if (name == "repeat" && (value == "desktop" || value == "game"))
+        options.Repeat.Own = value == "game";
+    else if (name == "repeat.delay" &&
+             (number = NumberOf(value, TKeyRepeat::kMinDelayMs, TKeyRepeat::kMaxDelayMs)))
+        options.Repeat.DelayMs = *number;
+    else if (name == "repeat.rate" &&
+             (number = NumberOf(value, TKeyRepeat::kMinRate, TKeyRepeat::kMaxRate)))
+        options.Repeat.Rate = *number;
+    else if (name == "landing-shadow" && (on = SwitchOf(value)))
+        options.LandingShadow = *on;
+    else if (name == "shape-marks" && (on = SwitchOf(value)))
+        options.ShapeMarks = *on;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+TOptionsRead ParseOptions(QByteArrayView bytes) {
+    TOptionsRead read;
+    if (bytes.size() > kMaxOptionsFileSize) {
+        read.Problem = QCoreApplication::translate(
+            "TOptionsFile", "The options file is too large to be read; the game uses the "
+                            "default options.");
+        return read;
+    }
+    int lineNumber = 0;
+    int firstBad = 0;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        ++lineNumber;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        if (line.size() > kMaxLineLength) {
+            firstBad = firstBad != 0 ? firstBad : lineNumber;
+            continue;
+        }
+        const QByteArray text = line.toByteArray().trimmed();
+        if (text.isEmpty() || text.startsWith('#'))
+            continue;
+        const qsizetype equals = text.indexOf('=');
+        const bool understood = equals > 0 && Apply(read.Options, text.left(equals).trimmed(),
+                                                    text.mid(equals + 1).trimmed());
+        if (!understood && firstBad == 0)
+            firstBad = lineNumber;
+    }
+    if (firstBad != 0)
+        read.Problem =
+            QCoreApplication::translate(
+                "TOptionsFile", "Line %1 of the options file could not be read; the game uses "
+                                "the default for what it set.")
+                .arg(firstBad);
+    else if (!read.Options.Bindings.Repair())
+        read.Problem = QCoreApplication::translate(
+            "TOptionsFile", "The options file binds one key to two commands or leaves a "
+                            "command without a key; the original keys stand there.");
+    if (firstBad != 0)
+        read.Options.Bindings.Repair();
+    return read;
+}
+
+QByteArray FormatOptions(const TOptions &options) {
+    QByteArray out = "# Dravex Brikon options: one \"name = value\" a line.\n";
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        const QByteArray command(kCommandNames[i].data(), kCommandNames[i].size());
+        const TBinding &binding = options.Bindings.Of(static_cast<TCommand>(i));
+        out += command + " = " + KeyText(binding.Keys[0]) + '\n';
+        out += command + ".2 = " + KeyText(binding.Keys[1]) + '\n';
+        const QByteArray button =
+            binding.PadButton == kNoButton
+                ? QByteArray("none")
+                : QByteArray(kPadButtonNames[static_cast<std::size_t>(binding.PadButton)].data());
+        out += command + ".pad = " + button + '\n';
+    }
+    out += QByteArray("repeat = ") + (options.Repeat.Own ? "game" : "desktop") + '\n';
+    out += "repeat.delay = " + QByteArray::number(options.Repeat.DelayMs) + '\n';
+    out += "repeat.rate = " + QByteArray::number(options.Repeat.Rate) + '\n';
+    out += QByteArray("landing-shadow = ") + (options.LandingShadow ? "on" : "off") + '\n';
+    out += QByteArray("shape-marks = ") + (options.ShapeMarks ? "on" : "off") + '\n';
+    return out;
+}
+
+QString OptionsFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/dravex-brikon/options");
+}
+
+TOptionsRead ReadOptionsFile(const QString &fileName) {
+    TRegularFile opened(fileName);
+    if (opened.Status() == TRegularFile::TStatus::Missing)
+        return {};
+    if (!opened.IsOpen())
+        return {TOptions{},
+                QCoreApplication::translate(
+                    "TOptionsFile", "The options file could not be opened (%1); the game uses "
+                                    "the default options.")
+                    .arg(opened.ErrorString())};
+    return ParseOptions(opened.File().read(kMaxOptionsFileSize + 1));
+}
+
+void SaveOptionsFile(const QString &fileName, const TOptions &options) {
+    const QByteArray bytes = FormatOptions(options);
+    const auto cannotCreate = [&](const QString &why) {
+        return Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
+                             .arg(fileName, why));
+    };
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
+        throw cannotCreate(QStringLiteral("Its folder cannot be made"));
+    if (!MayReplace(fileName))
+        throw cannotCreate(QStringLiteral("Not a regular file"));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreate(file.errorString());
+    // Flushed before commit(), which in Qt 6.4 misses an error of that last flush.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw Exception(QCoreApplication::translate("TOptionsFile",
+                                                    "The options could not be written to \"%1\".")
+                            .arg(fileName));
+}
