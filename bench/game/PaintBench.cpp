@@ -57,6 +57,19 @@ void BM_Paint(benchmark::State &state) {
     state.counters["height"] = game.kt->Picture().height();
 }
 
+// The same with the landing shadow and the shapes' marks on, the settled blocks marked too.
+void BM_PaintWithAids(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    for (int r = 4; r < game.kt->Height(); ++r)
+        for (int c = 0; c < game.kt->Width(); ++c)
+            if (c != r % game.kt->Width())
+                game.kt->Field().PutBlock(c, r, {true, 0x204080u + 0x10101u * static_cast<unsigned>(c), 7 * r, (r + c) % 7});
+    game.kt->SetLandingShadow(true);
+    game.kt->SetShapeMarks(true);
+    for (auto _ : state)
+        game.kt->Paint();
+}
+
 // A paint right after the board changed (a shape landed, rows went): the board with its settled
 // blocks is drawn again, not only the falling shape.
 void BM_PaintAfterBoardChange(benchmark::State &state) {
@@ -104,6 +117,7 @@ void BM_ConvertForScreen(benchmark::State &state) {
 }
 
 BENCHMARK(BM_Paint)->Arg(16)->Arg(24);
+BENCHMARK(BM_PaintWithAids)->Arg(16)->Arg(24);
 BENCHMARK(BM_PaintAfterBoardChange)->Arg(16)->Arg(24);
 BENCHMARK(BM_ComposeOnly)->Arg(16)->Arg(24);
 BENCHMARK(BM_BackgroundChanged)->Arg(16)->Arg(24);
@@ -121,5 +135,8 @@ int main(int argc, char **argv) {
                  {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_ComposeOnly/",
                   "BM_ConvertForScreen/", "BM_BackgroundChanged/"})
                 times.PrintRatio(what + b, what + b, "BM_FrameCopy/" + b, "x one frame copy");
+        for (std::string b : {"16", "24"})
+            times.PrintRatio("BM_PaintWithAids/" + b, "BM_PaintWithAids/" + b, "BM_Paint/" + b,
+                             "x the paint without them");
     });
 }
