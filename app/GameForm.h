@@ -6,6 +6,7 @@
 #include "app/SaveFailures.h"
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
+#include "replay/LastGame.h"
 #include "replay/ReplayRecorder.h"
 #include "common/NotifyEvent.h"
 #include "game/DravexBrikon.h"
@@ -24,6 +25,8 @@
 class QCloseEvent;
 class QShowEvent;
 class TClientArea;
+class TDrawingAidsMenu;
+class TLastGameMenu;
 class TPadInput;
 class TPadKeys;
 
@@ -170,6 +173,12 @@ class TGameForm : public QMainWindow {
     TClientArea *ClientArea() const { return client_; }
     // The components the settings file holds: the controls of the client area, then the rest.
     Q_INVOKABLE QObjectList StoredComponents() const;
+    // The landing shadow and the shapes' marks, as the Settings menu shows them: held in memory
+    // for whoever keeps the player's options, and set on each game control the window builds.
+    TDrawingAidsMenu &DrawingAids() const { return *drawingAids_; }
+    // The last finished game and the File menu's items for it.
+    const TLastGame &LastGame() const { return lastGame_; }
+    TLastGameMenu &LastGameMenu() const { return *lastGameMenu_; }
     // The game controllers, which act as the keys do while the window is active.
     TPadInput &Pads() const { return *pads_; }
     // What the application does when it becomes idle: update the actions. Not inside itself: an
@@ -272,6 +281,9 @@ class TGameForm : public QMainWindow {
     TGameScores scores_;
     TSharedScoreFile scoreFile_{scores_, kScoreFile};
     TReplayRecorder recorder_;
+    TLastGame lastGame_{kScoreFile, recorder_};
+    TDrawingAidsMenu *drawingAids_;
+    TLastGameMenu *lastGameMenu_;
     bool created_ = false;
     bool creating_ = false;
     bool closed_ = false;

@@ -39,13 +39,26 @@ TReplayWatcher::TReplayWatcher(TReplay replay, QWidget *parent)
 void TReplayWatcher::Advance() {
     while (next_ < replay_.Events.size() && !refused_) {
         const TPlayEvent &event = replay_.Events[next_++];
-        if (!kt_->Act(event))
+        const bool overruled = event.Action == TPlayAction::Setting &&
+                               ((ownShadow_ && event.Setting == TPlaySetting::LandingShadow) ||
+                                (ownMarks_ && event.Setting == TPlaySetting::ShapeMarks));
+        if (overruled ? !TakesEvent(kt_->Rules(), event) : !kt_->Act(event))
             refused_ = true;
         else if (event.Action == TPlayAction::Step)
             break;
     }
     if (Ended())
         ShowStatus();
+}
+
+void TReplayWatcher::ToggleShadow() {
+    ownShadow_ = true;
+    kt_->SetLandingShadow(!kt_->LandingShadow());
+}
+
+void TReplayWatcher::ToggleMarks() {
+    ownMarks_ = true;
+    kt_->SetShapeMarks(!kt_->ShapeMarks());
 }
 
 void TReplayWatcher::Schedule() {
@@ -78,7 +91,9 @@ void TReplayWatcher::ShowStatus() {
     status_->setText(tr("%1, %2 - %3\nSpace pauses, 1 2 4 8 set the speed, Esc ends")
                          .arg(ScoreNameToText(replay_.Name))
                          .arg(replay_.Score)
-                         .arg(state));
+                         .arg(state) +
+                     QLatin1Char('\n') +
+                     tr("S shows or hides the landing shadow, M the shapes' marks"));
 }
 
 bool TReplayWatcher::event(QEvent *e) {
@@ -90,6 +105,8 @@ bool TReplayWatcher::event(QEvent *e) {
         case Qt::Key_2:
         case Qt::Key_4:
         case Qt::Key_8:
+        case Qt::Key_S:
+        case Qt::Key_M:
         case Qt::Key_Escape:
             e->accept();
             return true;
@@ -110,6 +127,12 @@ void TReplayWatcher::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_4:
     case Qt::Key_8:
         SetFactor(event->key() - Qt::Key_0);
+        return;
+    case Qt::Key_S:
+        ToggleShadow();
+        return;
+    case Qt::Key_M:
+        ToggleMarks();
         return;
     default:
         QDialog::keyPressEvent(event); // Esc ends

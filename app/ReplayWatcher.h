@@ -9,8 +9,9 @@
 class TDravexBrikon;
 
 // Shows a recorded game in a game control of its own, at its pace times 1, 2, 4 or 8 (keys 1,
-// 2, 4, 8): Space pauses, Esc ends. Nothing it shows reaches the player's control, settings or
-// scores.
+// 2, 4, 8): Space pauses, Esc ends. The landing shadow and the shapes' marks show as they were
+// played until the watcher turns either on or off (S, M), which then stays their choice. Nothing
+// it shows reaches the player's control, settings or scores.
 class TReplayWatcher : public QDialog {
     Q_OBJECT
   public:
@@ -24,6 +25,8 @@ class TReplayWatcher : public QDialog {
     // Plays the events up to and including the next step, as a tick of its own timer does.
     void Advance();
     const TDravexBrikon &Control() const { return *kt_; }
+    void ToggleShadow();
+    void ToggleMarks();
 
   protected:
     bool event(QEvent *e) override;
@@ -41,4 +44,6 @@ class TReplayWatcher : public QDialog {
     int factor_ = 1;
     bool paused_ = false;
     bool refused_ = false;
+    bool ownShadow_ = false; // the watcher chose: the replay's changes no longer apply
+    bool ownMarks_ = false;
 };

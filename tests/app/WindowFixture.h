@@ -39,6 +39,8 @@ struct TDialogLog {
     // The answers to a failed save at a close, also logged as messages: true closes without
     // saving; none left keeps the window open.
     std::deque<bool> closeChoices;
+    // The files chosen in save dialogs, in turn; none left: the dialog is cancelled.
+    std::deque<std::optional<QString>> saveNames;
 };
 
 class TFakeDialogs : public TDialogs {
@@ -55,6 +57,8 @@ class TFakeDialogs : public TDialogs {
         return log_->watchChoice;
     }
     void Watch(const TReplay &replay) override { log_->watched.push_back(replay); }
+    std::optional<QString> SaveFileName(const QString &caption, const QString &proposed,
+                                        const QString &filter) override;
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
 
