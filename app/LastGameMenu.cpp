@@ -5,6 +5,7 @@
 #include "replay/ReplayStore.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 
 namespace {
@@ -53,9 +54,11 @@ void TLastGameMenu::SaveAs() {
     const std::optional<TReplay> replay = ReadKept();
     if (!replay)
         return;
-    std::optional<QString> file = dialogs_.SaveFileName(
-        tr("Save last game"), QStringLiteral("dravex-brikon-%1%2").arg(replay->Score).arg(kSuffix),
-        tr("Replays (*.dbr)"));
+    // The game's own folder is no place to pick a file to send from.
+    const QString proposed =
+        QDir::home().filePath(QStringLiteral("dravex-brikon-%1%2").arg(replay->Score).arg(kSuffix));
+    std::optional<QString> file =
+        dialogs_.SaveFileName(tr("Save last game"), proposed, tr("Replays (*.dbr)"));
     if (!file || file->isEmpty())
         return;
     if (!file->endsWith(kSuffix))

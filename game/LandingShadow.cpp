@@ -11,11 +11,18 @@ bool Filled(const TFigCells &cells, int x, int y) {
     return x >= 0 && x < 4 && y >= 0 && y < 4 && cells[x][y].Filled;
 }
 
+// Straight on the rows: this runs at every paint.
 void ContrastRect(QImage &canvas, const QRect &rect) {
     const QRect r = rect.intersected(canvas.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            SetPixel(canvas, x, y, ContrastingColor(PixelAt(canvas, x, y)));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uchar *p = canvas.scanLine(y) + 3 * r.left();
+        for (int x = r.left(); x <= r.right(); ++x, p += 3) {
+            const TColor ink = ContrastingColor(RGBColor(p[2], p[1], p[0]));
+            p[0] = static_cast<uchar>(BlueOf(ink));
+            p[1] = static_cast<uchar>(GreenOf(ink));
+            p[2] = static_cast<uchar>(RedOf(ink));
+        }
+    }
 }
 
 } // namespace

@@ -19,20 +19,12 @@ constexpr std::array<std::array<const char *, 4>, kShapeKinds> kMarks{{
     {"##..", "##..", "..##", "..##"},
 }};
 
-int Luma(TColor c) {
-    return (299 * RedOf(c) + 587 * GreenOf(c) + 114 * BlueOf(c)) / 1000;
-}
-
 } // namespace
 
 bool MarkSquare(int kind, int x, int y) {
     if (kind < 0 || kind >= kShapeKinds || x < 0 || x > 3 || y < 0 || y > 3)
         return false;
     return kMarks[static_cast<std::size_t>(kind)][static_cast<std::size_t>(y)][x] == '#';
-}
-
-TColor ContrastingColor(TColor under) {
-    return Luma(under) >= 112 ? RGBColor(16, 16, 16) : RGBColor(240, 240, 240);
 }
 
 void DrawShapeMark(QImage &canvas, const QRect &block, int kind) {

@@ -19,4 +19,8 @@ void DrawShapeMark(QImage &canvas, const QRect &block, int kind);
 bool MarkSquare(int kind, int x, int y);
 
 // The colour drawn on `under` to stand out from it: near black on light, near white on dark.
-TColor ContrastingColor(TColor under);
+// Inline: the landing shadow calls it for every pixel of its outline at every paint.
+inline TColor ContrastingColor(TColor under) {
+    const int luma = (299 * RedOf(under) + 587 * GreenOf(under) + 114 * BlueOf(under)) / 1000;
+    return luma >= 112 ? RGBColor(16, 16, 16) : RGBColor(240, 240, 240);
+}

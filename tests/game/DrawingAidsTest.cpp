@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <cstdlib>
 #include <ostream>
 #include <set>
 
