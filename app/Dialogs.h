@@ -40,6 +40,13 @@ class TDialogs {
         (void)current;
         return std::nullopt;
     }
+    // A file to write, chosen by the player: `proposed` is the name offered, `filter` the kinds
+    // of file listed. Empty when the player cancels.
+    virtual std::optional<QString> SaveFileName(const QString &caption, const QString &proposed,
+                                                const QString &filter) {
+        (void)caption, (void)proposed, (void)filter;
+        return std::nullopt;
+    }
     // Shows a recorded game until the player ends it.
     virtual void Watch(const TReplay &replay) { (void)replay; }
     // Why a close could not save, with a way out: true when the player chooses to close without

@@ -1,9 +1,11 @@
 #include "app/GameForm.h"
 
 #include "app/ClientArea.h"
+#include "app/DrawingAidsMenu.h"
 #include "app/GameFormClasses.h"
 #include "app/GameFormDescription.h"
 #include "app/GameTexts.h"
+#include "app/LastGameMenu.h"
 #include "app/NameEntry.h"
 #include "app/PadKeys.h"
 #include "app/QtDialogs.h"
@@ -55,6 +57,9 @@ QList<QMetaProperty> FieldsOf(const QMetaObject *meta) {
 TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
       classes_(GameFormClasses()), client_(new TClientArea(this)), font_(new TFont(this)),
+      drawingAids_(new TDrawingAidsMenu(this)),
+      lastGameMenu_(new TLastGameMenu(
+          lastGame_, *dialogs_, [this](const TReplay &replay) { Watch(replay); }, this)),
       controlsItem_(new QAction(this)) {
     LoadOptions();
     setCentralWidget(client_);
@@ -113,10 +118,15 @@ void TGameForm::RequireFields() const {
 
 void TGameForm::ComponentsBuilt() {
     if (kt != nullptr)
-        kt->SetPlayLog(&recorder_);
+        kt->SetPlayLog(&lastGame_);
+    drawingAids_->SetControl(kt);
     setMenuBar(menu_ ? menu_->CreateMenuBar() : nullptr);
     ApplyOptions();
     AddControlsItem();
+    if (Settings1 != nullptr)
+        drawingAids_->AddTo(Settings1->Shown()->menu());
+    if (File1 != nullptr)
+        lastGameMenu_->AddTo(File1->Shown()->menu(), Exit1 ? Exit1->Shown() : nullptr);
     for (TAction *action : findChildren<TAction *>())
         addAction(action->QtAction());
     client_->Refit();

@@ -6,6 +6,7 @@
 #include "app/SaveFailures.h"
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
+#include "replay/LastGame.h"
 #include "replay/ReplayRecorder.h"
 #include "common/NotifyEvent.h"
 #include "game/DravexBrikon.h"
@@ -26,6 +27,8 @@ class QAction;
 class QCloseEvent;
 class QShowEvent;
 class TClientArea;
+class TDrawingAidsMenu;
+class TLastGameMenu;
 class TPadInput;
 class TPadKeys;
 
@@ -172,6 +175,12 @@ class TGameForm : public QMainWindow {
     TClientArea *ClientArea() const { return client_; }
     // The components the settings file holds: the controls of the client area, then the rest.
     Q_INVOKABLE QObjectList StoredComponents() const;
+    // The landing shadow and the shapes' marks, as the Settings menu shows them: held in memory
+    // for whoever keeps the player's options, and set on each game control the window builds.
+    TDrawingAidsMenu &DrawingAids() const { return *drawingAids_; }
+    // The last finished game and the File menu's items for it.
+    const TLastGame &LastGame() const { return lastGame_; }
+    TLastGameMenu &LastGameMenu() const { return *lastGameMenu_; }
     // The game controllers, which act as the keys do while the window is active.
     TPadInput &Pads() const { return *pads_; }
     // The player's options beyond the settings file, as read from the options file at start.
@@ -285,6 +294,9 @@ class TGameForm : public QMainWindow {
     TGameScores scores_;
     TSharedScoreFile scoreFile_{scores_, kScoreFile};
     TReplayRecorder recorder_;
+    TLastGame lastGame_{kScoreFile, recorder_};
+    TDrawingAidsMenu *drawingAids_;
+    TLastGameMenu *lastGameMenu_;
     bool created_ = false;
     bool creating_ = false;
     bool closed_ = false;

@@ -1,8 +1,10 @@
 // The window's part in the player's options: read once at start, used by the control, the
-// menu's keys and the pads, changed in the Controls dialog and saved at once.
+// menu's keys and the pads, changed in the Controls dialog or the drawing aids' items and saved
+// at once.
 #include "app/GameForm.h"
 
 #include "app/ControlTexts.h"
+#include "app/DrawingAidsMenu.h"
 #include "common/Exception.h"
 #include "options/OptionsFile.h"
 
@@ -29,6 +31,12 @@ void TGameForm::LoadOptions() {
         dialogs_->ShowMessage(read.Problem);
     controlsItem_->setText(TControlTexts::tr("Controls..."));
     connect(controlsItem_, &QAction::triggered, this, &TGameForm::EditControls);
+    drawingAids_->SetOnChanged([this](const TDrawingAids &aids) {
+        TOptions changed = options_;
+        changed.LandingShadow = aids.LandingShadow;
+        changed.ShapeMarks = aids.ShapeMarks;
+        SetOptions(changed);
+    });
 }
 
 // The stored shortcuts of the settings file stay as stored: the bindings only show over them.
@@ -38,6 +46,7 @@ void TGameForm::ApplyOptions() {
         kt->SetBindings(bindings);
         kt->SetKeyRepeat(options_.Repeat);
     }
+    drawingAids_->SetAids({options_.LandingShadow, options_.ShapeMarks});
     const std::pair<TMenuItem *, TCommand> items[] = {
         {NewGame1, TCommand::NewGame}, {Top10, TCommand::Listing}, {Exit1, TCommand::Exit}};
     for (auto [item, command] : items)

@@ -15,6 +15,9 @@ void TGameForm::KeepReplay(const TGameScores &table, int position, const QString
     replay->Name = ReplayNameField(name);
     try {
         TReplayStore(kScoreFile).Keep(table, position, *replay);
+        TReplay named = *replay; // the last game, kept at its end, now has its entry's name
+        named.Name = table.GetItem(position).Name;
+        lastGame_.Keep(named);
     } catch (...) {
         // A replay that cannot be kept never costs the entry.
     }

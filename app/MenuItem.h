@@ -76,9 +76,10 @@ class TMenuItem : public QObject {
     // Adds the item, and its sub-items as a submenu, to a menu bar or menu.
     void AddTo(QWidget *menu);
 
-  private:
-    // The Qt action that shows the item in a menu.
+    // The Qt action that shows the item in a menu (a submenu's: its menu()).
     QAction *Shown() const;
+
+  private:
     void ShowState();
     void ClearOtherMarks();
     // After a click, whose marks Qt may have switched in the whole radio group.

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -118,6 +119,18 @@ std::optional<int> TQtDialogs::ShowListing(const QString &text,
 void TQtDialogs::Watch(const TReplay &replay) {
     TReplayWatcher watcher(replay, Parent());
     watcher.exec();
+}
+
+std::optional<QString> TQtDialogs::SaveFileName(const QString &caption, const QString &proposed,
+                                                const QString &filter) {
+    // Qt's own dialog, so that it is a modal widget CloseAll can close.
+    QFileDialog dialog(Parent(), caption, proposed, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 bool TQtDialogs::AskCloseWithoutSaving(const QString &reason) {

@@ -21,6 +21,8 @@ class TQtDialogs : public TDialogs {
                                    const std::vector<TListedReplay> &entries) override;
     void Watch(const TReplay &replay) override;
     std::optional<TOptions> EditControls(const TOptions &current) override;
+    std::optional<QString> SaveFileName(const QString &caption, const QString &proposed,
+                                        const QString &filter) override;
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
     void CloseAll() override;

@@ -71,7 +71,10 @@ void TReplayWatcher::Advance() {
         if (event.Action == TPlayAction::Setting && event.Setting == TPlaySetting::BlockSize &&
             SettingInRange(event.Setting, event.Value))
             event.Value = Fitted(event.Value);
-        if (!kt_->Act(event))
+        const bool overruled = event.Action == TPlayAction::Setting &&
+                               ((ownShadow_ && event.Setting == TPlaySetting::LandingShadow) ||
+                                (ownMarks_ && event.Setting == TPlaySetting::ShapeMarks));
+        if (overruled ? !TakesEvent(kt_->Rules(), event) : !kt_->Act(event))
             refused_ = true;
         else if (event.Action == TPlayAction::Step)
             break;
@@ -79,6 +82,16 @@ void TReplayWatcher::Advance() {
     kt_->HoldPaints(false);
     if (Ended())
         ShowStatus();
+}
+
+void TReplayWatcher::ToggleShadow() {
+    ownShadow_ = true;
+    kt_->SetLandingShadow(!kt_->LandingShadow());
+}
+
+void TReplayWatcher::ToggleMarks() {
+    ownMarks_ = true;
+    kt_->SetShapeMarks(!kt_->ShapeMarks());
 }
 
 void TReplayWatcher::Schedule() {
@@ -114,7 +127,9 @@ void TReplayWatcher::ShowStatus() {
     const QString name =
         metrics.elidedText(EscapedName(ReplayNameText(replay_.Name)), Qt::ElideMiddle, room);
     status_->setText(tr("%1, %2 - %3\nSpace pauses, 1 2 4 8 set the speed, Esc ends")
-                         .arg(name, QString::number(replay_.Score), state));
+                         .arg(name, QString::number(replay_.Score), state) +
+                     QLatin1Char('\n') +
+                     tr("S shows or hides the landing shadow, M the shapes' marks"));
 }
 
 bool TReplayWatcher::event(QEvent *e) {
@@ -126,6 +141,8 @@ bool TReplayWatcher::event(QEvent *e) {
         case Qt::Key_2:
         case Qt::Key_4:
         case Qt::Key_8:
+        case Qt::Key_S:
+        case Qt::Key_M:
         case Qt::Key_Escape:
             e->accept();
             return true;
@@ -146,6 +163,12 @@ void TReplayWatcher::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_4:
     case Qt::Key_8:
         SetFactor(event->key() - Qt::Key_0);
+        return;
+    case Qt::Key_S:
+        ToggleShadow();
+        return;
+    case Qt::Key_M:
+        ToggleMarks();
         return;
     default:
         QDialog::keyPressEvent(event); // Esc ends

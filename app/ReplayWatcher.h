@@ -10,7 +10,9 @@ class TDravexBrikon;
 
 // Shows a recorded game in a game control of its own, at its pace times 1, 2, 4 or 8 (keys 1,
 // 2, 4, 8): Space pauses, Esc ends. Its blocks are made smaller where the recorded size would
-// not fit the screen. Nothing it shows reaches the player's control, settings or scores.
+// not fit the screen. The landing shadow and the shapes' marks show as they were played until
+// the watcher turns either on or off (S, M), which then stays their choice. Nothing it shows
+// reaches the player's control, settings or scores.
 class TReplayWatcher : public QDialog {
     Q_OBJECT
   public:
@@ -25,6 +27,8 @@ class TReplayWatcher : public QDialog {
     // tick of its own timer does; paints once.
     void Advance();
     const TDravexBrikon &Control() const { return *kt_; }
+    void ToggleShadow();
+    void ToggleMarks();
 
   protected:
     bool event(QEvent *e) override;
@@ -45,4 +49,6 @@ class TReplayWatcher : public QDialog {
     int factor_ = 1;
     bool paused_ = false;
     bool refused_ = false;
+    bool ownShadow_ = false; // the watcher chose: the replay's changes no longer apply
+    bool ownMarks_ = false;
 };

@@ -106,6 +106,7 @@ void TDravexBrikon::NewGame() {
         playLog_->Started(start);
     }
     logging_ = playLog_ != nullptr;
+    LogDrawingAids();
     rules_.NewGame(seed);
     Paint();
     UpdateTimer();
@@ -274,6 +275,14 @@ void TDravexBrikon::SetHighlightPath(bool on) {
 
 void TDravexBrikon::SetFramedBlock(bool on) {
     StoreLook(framedBlock_, on, true, TPlaySetting::FramedBlock);
+}
+
+void TDravexBrikon::SetLandingShadow(bool on) {
+    StoreLook(landingShadow_, on, false, TPlaySetting::LandingShadow);
+}
+
+void TDravexBrikon::SetShapeMarks(bool on) {
+    StoreLook(shapeMarks_, on, true, TPlaySetting::ShapeMarks);
 }
 
 void TDravexBrikon::StoreLook(bool &field, bool on, bool redrawsBlocks, TPlaySetting setting) {

@@ -135,6 +135,12 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     TNotifyEvent OnGameStart() const { return onGameStart_; }
     TFont *Font() const { return font_; }
     bool Visible() const { return !isHidden(); }
+    // Two drawing aids, off by default and never stored in the settings file (no properties):
+    // the falling shape's outline where it would land, and each shape's mark on its blocks.
+    bool LandingShadow() const { return landingShadow_; }
+    bool ShapeMarks() const override { return shapeMarks_; }
+    void SetLandingShadow(bool on);
+    void SetShapeMarks(bool on);
 
     void SetLeft(int left) { move(left, y()); }
     void SetTop(int top) { move(x(), top); }
@@ -236,6 +242,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void Log(TPlayAction action, std::int64_t value = 0);
     void LogSetting(TPlaySetting setting, std::int64_t value);
     void LogEnd();
+    void LogDrawingAids(); // the aids that are on, as a game's first events
     void LogBackground();
     void ActSetting(TPlaySetting setting, std::int64_t value);
     TPlayStart StartSettings(std::uint64_t seed) const;
@@ -301,6 +308,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     bool gradient_ = true;
     bool playSound_ = true;
     bool highlightPath_ = true;
+    bool landingShadow_ = false;
+    bool shapeMarks_ = false;
     TNotifyEvent onScore_, onGameOver_, onGameStart_;
     TFont *font_;
     std::function<void(TGameSound)> soundHandOver_;

@@ -46,6 +46,13 @@ void TDravexBrikon::LogBackground() {
         LogSetting(TPlaySetting::BackAngle, loggedAngle_ = background_->Angle());
 }
 
+void TDravexBrikon::LogDrawingAids() {
+    if (landingShadow_)
+        LogSetting(TPlaySetting::LandingShadow, 1);
+    if (shapeMarks_)
+        LogSetting(TPlaySetting::ShapeMarks, 1);
+}
+
 void TDravexBrikon::LogEnd() {
     if (!logging_)
         return;
@@ -57,9 +64,11 @@ void TDravexBrikon::StartDriven(const TPlayStart &start) {
     logging_ = false;
     driven_ = true;
     fastDrop_ = false;
+    landingShadow_ = false; // as every recorded game starts; its first events turn them on
+    shapeMarks_ = false;
     SetWidth(start.Width);
     SetHeight(start.Height);
-    for (int i = 0; i < kPlaySettingCount; ++i)
+    for (int i = 0; i < kStartSettingCount; ++i)
         if (SettingInRange(static_cast<TPlaySetting>(i), start.Settings[i]))
             ActSetting(static_cast<TPlaySetting>(i), start.Settings[i]);
     rules_.NewGame(start.Seed);
@@ -132,6 +141,12 @@ void TDravexBrikon::ActSetting(TPlaySetting setting, std::int64_t value) {
         break;
     case TPlaySetting::BackAngle:
         background_->SetAngle(static_cast<int>(value));
+        break;
+    case TPlaySetting::LandingShadow:
+        SetLandingShadow(value != 0);
+        break;
+    case TPlaySetting::ShapeMarks:
+        SetShapeMarks(value != 0);
         break;
     }
 }

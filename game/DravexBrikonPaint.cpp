@@ -4,6 +4,8 @@
 
 #include "game/BlockDrawing.h"
 #include "game/BoardTexts.h"
+#include "game/LandingShadow.h"
+#include "game/ShapeMarks.h"
 #include "graphics/DirectPaint.h"
 #include "graphics/PixelRatio.h"
 #include "graphics/Pixels.h"
@@ -130,6 +132,10 @@ void TDravexBrikon::Compose(QImage &picture, qreal ratio) {
     const bool inGame = state_ == gsRunning || state_ == gsPaused;
     ComposeBoard(picture, inGame);
     const int b = CellSize();
+    // Under the falling shape, which covers it once the two meet.
+    if (inGame && current_.Active && landingShadow_)
+        DrawShapeOutline(picture, current_.Cells, current_.X * b, rules_.LandingY() * b, b,
+                         OutlineWidth(b));
     if (inGame && current_.Active)
         DrawShapeBlocks(picture, current_, current_.X * b, current_.Y * b);
     ComposeTexts(picture, inGame);
@@ -231,11 +237,12 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int 
             if (!cell.Filled)
                 continue;
             const QRect block(left + i * b, top + j * b, b, b);
+            const int mark = shapeMarks_ ? cell.Kind : -1;
             // A frame takes its colours from the corners drawn, so a cut block is drawn in place.
             if (picture.rect().contains(block))
-                CopyImage24(
-                    picture, block.topLeft(),
-                    blockCache_.Get(b, cell.Color, gradient_, framedBlock_, cell.Angle, frame));
+                CopyImage24(picture, block.topLeft(),
+                            blockCache_.Get(b, cell.Color, gradient_, framedBlock_, cell.Angle,
+                                            frame, mark));
             else
                 DrawBlock(picture, block.left(), block.top(), block.right() + 1, block.bottom() + 1,
                           cell.Color, gradient_, framedBlock_, cell.Angle, frame);

@@ -34,12 +34,14 @@ TColor RandomBaseColor(TFigColorSet colorSet, TRandom &random) {
 } // namespace
 
 void MakeFigure(TFigColorSet colorSet, TFigCells &cells, TRandom &random) {
-    SetFigureMask(FigureMasks[random(7)], cells);
+    const int kind = random(7);
+    SetFigureMask(FigureMasks[kind], cells);
     const TColor base = RandomBaseColor(colorSet, random);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
             cells[x][y].Color = ShiftColor(base, -15 * y);
             cells[x][y].Angle = random(360);
+            cells[x][y].Kind = kind;
         }
     }
     for (int turns = random(4); turns > 0; --turns)

@@ -11,6 +11,7 @@ struct TFigCell {
     bool Filled = false;
     TColor Color = 0;
     int Angle = 0; // degrees of the block's gradient, never reduced modulo 360
+    int Kind = -1; // the shape's index in FigureMasks; -1 for a block of no known shape
 };
 
 // Cells[x][y]: column x, row y of a shape's 4 x 4 matrix.

@@ -1,6 +1,7 @@
 #include "game/GameField.h"
 
 #include "game/BlockDrawing.h"
+#include "game/ShapeMarks.h"
 
 QImage TGameField::BlankImage() const {
     const int size = game_.CellSize();
@@ -37,6 +38,7 @@ void TGameField::SetCell(int col, int row, const TFieldCell &cell) {
     target.Image = cell.Image; // copy on write: the images stay separate objects
     target.Color = cell.Color;
     target.Angle = cell.Angle;
+    target.Kind = cell.Kind;
 }
 
 void TGameField::RenderCell(int col, int row) {
@@ -51,6 +53,8 @@ void TGameField::RenderCell(int col, int row) {
         cell.Image = BlankImage();
     DrawBlock(cell.Image, 0, 0, size, size, cell.Color, game_.Gradient(), game_.FramedBlock(),
               cell.Angle, game_.FrameWidth());
+    if (game_.ShapeMarks())
+        DrawShapeMark(cell.Image, cell.Image.rect(), cell.Kind);
 }
 
 void TGameField::RenderAll() {
@@ -76,5 +80,6 @@ void TGameField::PutBlock(int col, int row, const TFigCell &cell) {
         return;
     target.Color = cell.Color;
     target.Angle = cell.Angle;
+    target.Kind = cell.Kind;
     RenderCell(col, row);
 }

@@ -12,6 +12,7 @@ struct TFieldCell {
     QImage Image; // the owner's CellSize square, the block drawn in it while Filled
     TColor Color = 0;
     int Angle = 0;
+    int Kind = -1; // of the shape it came from, for its mark
 };
 
 // What the board reads from the control that owns it.
@@ -26,6 +27,8 @@ class TFieldOwner {
     // 0 the cells keep no images (the rules played without a window).
     virtual int CellSize() const { return BlockSize(); }
     virtual int FrameWidth() const { return 1; }
+    // Filled cells carry their shape's mark.
+    virtual bool ShapeMarks() const { return false; }
 
   protected:
     ~TFieldOwner() = default;
@@ -45,7 +48,7 @@ class TGameField {
     void Init();
 
     const TFieldCell &GetCell(int col, int row) const;
-    // Copies Filled, the picture, Color and Angle; the target keeps an image of its own.
+    // Copies Filled, the picture, Color, Angle and Kind; the target keeps an image of its own.
     void SetCell(int col, int row, const TFieldCell &cell);
     // Draws a filled cell's block into its image; an empty cell is left as it is.
     void RenderCell(int col, int row);

@@ -36,16 +36,22 @@ void TGameRules::End() {
     current_.Active = false;
 }
 
-bool TGameRules::CanFall() const {
+bool TGameRules::FitsAt(int row) const {
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y) {
             if (!current_.Cells[x][y].Filled)
                 continue;
-            const int below = current_.Y + y + 1;
-            if (below >= height_ || field_.IsFilled(current_.X + x, below))
+            if (row + y >= height_ || field_.IsFilled(current_.X + x, row + y))
                 return false;
         }
     return true;
+}
+
+int TGameRules::LandingY() const {
+    int row = current_.Y;
+    while (row < height_ && FitsAt(row + 1))
+        ++row;
+    return row;
 }
 
 TGameRules::TStep TGameRules::Step() {

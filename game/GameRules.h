@@ -34,6 +34,9 @@ class TGameRules : private TFieldOwner {
     // The moves and the fast drop act only while a shape falls in a running game.
     bool TakesMoves() const { return current_.Active && state_ == gsRunning; }
     bool InGame() const { return state_ == gsRunning || state_ == gsPaused; }
+    // The row the falling shape's matrix would stand at once dropped as far as it goes: its own
+    // row when it cannot fall.
+    int LandingY() const;
     // Running <-> paused; the caller steps once when it resumed.
     void TogglePause() { state_ = state_ == gsRunning ? gsPaused : gsRunning; }
     // The game is over; the landed blocks stay.
@@ -70,9 +73,12 @@ class TGameRules : private TFieldOwner {
     bool FramedBlock() const override { return look_ && look_->FramedBlock(); }
     int CellSize() const override { return look_ ? look_->CellSize() : 0; }
     int FrameWidth() const override { return look_ ? look_->FrameWidth() : 1; }
+    bool ShapeMarks() const override { return look_ && look_->ShapeMarks(); }
 
     void MakeNext();
-    bool CanFall() const;
+    bool CanFall() const { return FitsAt(current_.Y + 1); }
+    // The falling shape, in its column, would lie on no block and within the board at `row`.
+    bool FitsAt(int row) const;
     bool Land(); // false when the landing ended the game
     int RemoveFullRows();
 

@@ -30,8 +30,14 @@ enum class TPlaySetting : std::uint8_t {
     BackColor1,
     BackColor2,
     BackAngle,
+    LandingShadow,
+    ShapeMarks,
 };
-inline constexpr int kPlaySettingCount = 9;
+inline constexpr int kPlaySettingCount = 11;
+// The settings a game starts with, as a replay's header holds them: the ones before
+// LandingShadow. The two drawing aids are off at a start; a game that starts with one on
+// records that as its first events.
+inline constexpr int kStartSettingCount = 9;
 
 // What a game can be played with: the settings file's ranges, which hold the menus' choices.
 inline constexpr int kPlayMinBoard = 4, kPlayMaxBoard = 40;
@@ -51,6 +57,8 @@ inline bool SettingInRange(TPlaySetting setting, std::int64_t value) {
     case TPlaySetting::Gradient:
     case TPlaySetting::FramedBlock:
     case TPlaySetting::HighlightPath:
+    case TPlaySetting::LandingShadow:
+    case TPlaySetting::ShapeMarks:
         return value == 0 || value == 1;
     case TPlaySetting::BlockSize:
         return value >= kPlayMinBlockSize && value <= kPlayMaxBlockSize;
@@ -67,11 +75,11 @@ struct TPlayEvent {
     std::int64_t Value = 0;                     // the setting's value, or the seed
 };
 
-// The settings at the start of a game, indexed by TPlaySetting.
+// The settings at the start of a game, indexed by TPlaySetting up to kStartSettingCount.
 struct TPlayStart {
     std::uint64_t Seed = 0;
     int Width = 10, Height = 22;
-    std::int64_t Settings[kPlaySettingCount] = {500, fcsBright, 1, 1, 1, 16, 0, 0x595959, -135};
+    std::int64_t Settings[kStartSettingCount] = {500, fcsBright, 1, 1, 1, 16, 0, 0x595959, -135};
 
     std::int64_t &operator[](TPlaySetting s) { return Settings[static_cast<int>(s)]; }
     std::int64_t operator[](TPlaySetting s) const { return Settings[static_cast<int>(s)]; }

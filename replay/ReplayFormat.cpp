@@ -259,7 +259,7 @@ TReplayRead DecodeReplay(QByteArrayView bytes) {
                           .arg(QString::number(kPlayMinBoard), QString::number(kPlayMaxBoard)));
     replay.Start.Width = static_cast<int>(width);
     replay.Start.Height = static_cast<int>(height);
-    for (int i = 0; i < kPlaySettingCount; ++i)
+    for (int i = 0; i < kStartSettingCount; ++i)
         if (!SettingInRange(static_cast<TPlaySetting>(i), replay.Start.Settings[i]))
             return refuse(QStringLiteral("a setting out of its range"));
     if (steps > static_cast<std::uint64_t>(ReplayLimits::kMaxSteps))

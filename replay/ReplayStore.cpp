@@ -111,6 +111,10 @@ std::vector<QString> TReplayStore::Files(const TGameScores &table) const {
     return files;
 }
 
+bool WriteReplayFile(const QString &file, const TReplay &replay) {
+    return WriteWhole(file, EncodeReplay(replay));
+}
+
 TReplayRead ReadReplayFile(const QString &name) {
     // Never waits: a pipe under a replay's name (or passed as one) is refused, not read.
     TRegularFile file(name);

@@ -46,3 +46,5 @@ class TReplayStore {
 
 // Reads a replay file, bounded in size; refused with a message like DecodeReplay.
 TReplayRead ReadReplayFile(const QString &file);
+// Writes a replay file whole (a temporary, renamed once complete); false when it could not.
+bool WriteReplayFile(const QString &file, const TReplay &replay);

@@ -219,6 +219,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>Značky &amp;tvarů</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>&amp;Stín dopadu</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -397,6 +408,33 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Přehrát poslední hru</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>Uložit poslední hru &amp;jako...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Zatím nebyla dokončena žádná hra.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Uložit poslední hru</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Záznamy (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Poslední hru nelze uložit do %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -466,6 +504,10 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Mezerník pozastaví, 1 2 4 8 nastaví rychlost, Esc ukončí</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S zobrazí či skryje stín dopadu, M značky tvarů</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>Form&amp;zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>Lande&amp;schatten</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -394,6 +405,33 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Letztes Spiel ansehen</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>Letztes Spiel &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Es wurde noch kein Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Letztes Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Aufzeichnungen (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Das letzte Spiel konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -463,6 +501,10 @@ Die zuvor nicht gespeicherten Einträge gehen verloren.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Leertaste hält an, 1 2 4 8 wählen das Tempo, Esc beendet</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S zeigt oder verbirgt den Landeschatten, M die Formzeichen</translation>
     </message>
 </context>
 </TS>

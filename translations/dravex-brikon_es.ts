@@ -220,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>M&amp;arcas de las piezas</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>S&amp;ombra de caída</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -398,6 +409,33 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Ver la última partida</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>&amp;Guardar la última partida como...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Todavía no ha terminado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Guardar la última partida</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Repeticiones (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>No se pudo guardar la última partida en %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -467,6 +505,10 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Espacio pausa, 1 2 4 8 cambian la velocidad, Esc termina</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S muestra u oculta la sombra de caída, M las marcas de las piezas</translation>
     </message>
 </context>
 </TS>

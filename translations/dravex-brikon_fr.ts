@@ -216,6 +216,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>&amp;Marques des formes</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>&amp;Ombre de chute</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -394,6 +405,33 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Revoir la dernière partie</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>&amp;Enregistrer la dernière partie sous...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Aucune partie n'est encore terminée.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Enregistrer la dernière partie</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Replays (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>La dernière partie n'a pas pu être enregistrée dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -463,6 +501,10 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Espace : pause, 1 2 4 8 : vitesse, Échap : quitter</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S affiche ou masque l'ombre de chute, M les marques des formes</translation>
     </message>
 </context>
 </TS>

@@ -220,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>Se&amp;gni delle forme</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>&amp;Ombra di atterraggio</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -398,6 +409,33 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Guarda l'ultima partita</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>&amp;Salva l'ultima partita come...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Nessuna partita è ancora terminata.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Salva l'ultima partita</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Replay (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Impossibile salvare l'ultima partita in %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -467,6 +505,10 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Spazio mette in pausa, 1 2 4 8 cambiano la velocità, Esc chiude</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S mostra o nasconde l'ombra di atterraggio, M i segni delle forme</translation>
     </message>
 </context>
 </TS>

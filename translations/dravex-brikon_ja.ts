@@ -220,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>形の印(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>着地点の影(&amp;L)</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -398,6 +409,33 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>前回のゲームを再生(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>前回のゲームを保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>まだ終了したゲームがありません。</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>前回のゲームを保存</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>リプレイ (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>前回のゲームを %1 に保存できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -467,6 +505,10 @@ The entries not saved before are lost.</source>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1、%2点 - %3
 スペースで一時停止、1 2 4 8 で速さ変更、Esc で終了</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S で着地点の影、M で形の印を表示/非表示</translation>
     </message>
 </context>
 </TS>

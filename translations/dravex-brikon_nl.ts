@@ -220,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>Vorm&amp;tekens</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>&amp;Landingsschaduw</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -398,6 +409,33 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>Laatste spel bekij&amp;ken</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>Laatste spel &amp;opslaan als...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Er is nog geen spel beëindigd.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Laatste spel opslaan</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Opnames (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Het laatste spel kon niet worden opgeslagen in %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -467,6 +505,10 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Spatie pauzeert, 1 2 4 8 kiezen de snelheid, Esc stopt</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S toont of verbergt de landingsschaduw, M de vormtekens</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>&amp;Znaki kształtów</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>&amp;Cień lądowania</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -394,6 +405,33 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Obejrzyj ostatnią grę</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>Zapisz ostatnią grę &amp;jako...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Żadna gra nie została jeszcze ukończona.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Zapisz ostatnią grę</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Powtórki (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Nie udało się zapisać ostatniej gry do %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -463,6 +501,10 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Spacja wstrzymuje, 1 2 4 8 zmieniają prędkość, Esc kończy</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S pokazuje lub ukrywa cień lądowania, M znaki kształtów</translation>
     </message>
 </context>
 </TS>

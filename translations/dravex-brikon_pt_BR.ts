@@ -220,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>M&amp;arcas das peças</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>S&amp;ombra de pouso</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -398,6 +409,33 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Assistir à última partida</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>&amp;Salvar a última partida como...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Nenhuma partida foi concluída ainda.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Salvar a última partida</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Replays (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Não foi possível salvar a última partida em %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -467,6 +505,10 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Espaço pausa, 1 2 4 8 mudam a velocidade, Esc encerra</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S mostra ou oculta a sombra de pouso, M as marcas das peças</translation>
     </message>
 </context>
 </TS>

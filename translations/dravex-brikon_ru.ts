@@ -216,6 +216,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>&amp;Метки фигур</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>&amp;Тень приземления</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -394,6 +405,33 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Смотреть последнюю игру</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>С&amp;охранить последнюю игру как...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Ещё ни одна игра не завершена.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Сохранить последнюю игру</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Записи игр (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Не удалось сохранить последнюю игру в %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -463,6 +501,10 @@ The entries not saved before are lost.</source>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Пробел — пауза, 1 2 4 8 — скорость, Esc — выход</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S показывает или скрывает тень приземления, M — метки фигур</translation>
     </message>
 </context>
 </TS>

@@ -215,6 +215,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>Formmär&amp;ken</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>Landnings&amp;skugga</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -393,6 +404,33 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>T&amp;itta på senaste spelet</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>&amp;Spara senaste spelet som...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Inget spel har avslutats ännu.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Spara senaste spelet</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Repriser (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Det senaste spelet kunde inte sparas till %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -462,6 +500,10 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Blanksteg pausar, 1 2 4 8 väljer hastighet, Esc avslutar</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S visar eller döljer landningsskuggan, M formmärkena</translation>
     </message>
 </context>
 </TS>

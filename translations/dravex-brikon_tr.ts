@@ -220,6 +220,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>Şekil &amp;işaretleri</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>İ&amp;niş gölgesi</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -398,6 +409,33 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>Son oyunu &amp;izle</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>Son oyunu &amp;farklı kaydet...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Henüz bitmiş bir oyun yok.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Son oyunu kaydet</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Tekrarlar (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Son oyun %1 konumuna kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -467,6 +505,10 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Boşluk duraklatır, 1 2 4 8 hızı seçer, Esc bitirir</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S iniş gölgesini, M şekil işaretlerini gösterir ya da gizler</translation>
     </message>
 </context>
 </TS>

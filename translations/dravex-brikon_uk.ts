@@ -219,6 +219,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>П&amp;означки фігур</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>Тінь пр&amp;иземлення</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -397,6 +408,33 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>&amp;Переглянути останню гру</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>З&amp;берегти останню гру як...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>Ще жодну гру не завершено.</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>Зберегти останню гру</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>Записи ігор (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>Не вдалося зберегти останню гру до %1.</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -466,6 +504,10 @@ The entries not saved before are lost.</source>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
 Пробіл — пауза, 1 2 4 8 — швидкість, Esc — вихід</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S показує або ховає тінь приземлення, M — позначки фігур</translation>
     </message>
 </context>
 </TS>

@@ -216,6 +216,17 @@
     </message>
 </context>
 <context>
+    <name>TDrawingAidsMenu</name>
+    <message>
+        <source>Shape &amp;marks</source>
+        <translation>形状标记(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Landing shadow</source>
+        <translation>落点阴影(&amp;L)</translation>
+    </message>
+</context>
+<context>
     <name>TGameForm</name>
     <message>
         <source>Error. Please restart...</source>
@@ -394,6 +405,33 @@ The entries not saved before are lost.</source>
     </message>
 </context>
 <context>
+    <name>TLastGameMenu</name>
+    <message>
+        <source>&amp;Watch last game</source>
+        <translation>观看上一局(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Save last game &amp;as...</source>
+        <translation>将上一局另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet.</source>
+        <translation>还没有结束的游戏。</translation>
+    </message>
+    <message>
+        <source>Save last game</source>
+        <translation>保存上一局</translation>
+    </message>
+    <message>
+        <source>Replays (*.dbr)</source>
+        <translation>回放 (*.dbr)</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved to %1.</source>
+        <translation>无法将上一局保存到 %1。</translation>
+    </message>
+</context>
+<context>
     <name>TListing</name>
     <message>
         <source>Watch or a double click shows an entry's replay</source>
@@ -463,6 +501,10 @@ The entries not saved before are lost.</source>
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1，%2 分 - %3
 空格键暂停，1 2 4 8 调节速度，Esc 结束</translation>
+    </message>
+    <message>
+        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <translation>S 显示或隐藏落点阴影，M 显示或隐藏形状标记</translation>
     </message>
 </context>
 </TS>

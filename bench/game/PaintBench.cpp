@@ -3,6 +3,7 @@
 // time with DRAVEX_PAINT_RATIO=2, it runs at scale factor 2, where the picture and the frame are
 // twice as wide and high.
 #include "game/DravexBrikon.h"
+#include "game/LandingShadow.h"
 #include "graphics/Pixels.h"
 
 #include "bench/support/BenchMain.h"
@@ -57,6 +58,37 @@ void BM_Paint(benchmark::State &state) {
     state.counters["height"] = game.kt->Picture().height();
 }
 
+// The same with the landing shadow and the shapes' marks on, the settled blocks marked too.
+void BM_PaintWithAids(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    for (int r = 4; r < game.kt->Height(); ++r)
+        for (int c = 0; c < game.kt->Width(); ++c)
+            if (c != r % game.kt->Width())
+                game.kt->Field().PutBlock(
+                    c, r,
+                    {true, 0x204080u + 0x10101u * static_cast<unsigned>(c), 7 * r, (r + c) % 7});
+    game.kt->SetLandingShadow(true);
+    game.kt->SetShapeMarks(true);
+    for (auto _ : state)
+        game.kt->Paint();
+}
+
+// What the aids add to each paint, alone: the landing row and the outline drawn there (the
+// marks add nothing: they are drawn into the blocks kept for copying). Steadier than the two
+// paints' difference on a busy machine.
+void BM_AidsAlone(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    game.kt->Paint();
+    QImage picture = game.kt->Picture().copy();
+    const int b = game.kt->BlockSize() * kRatio;
+    const TFigure &shape = game.kt->Current();
+    for (auto _ : state) {
+        const int row = game.kt->Rules().LandingY();
+        DrawShapeOutline(picture, shape.Cells, shape.X * b, row * b, b, OutlineWidth(b));
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+
 // A paint right after the board changed (a shape landed, rows went): the board with its settled
 // blocks is drawn again, not only the falling shape.
 void BM_PaintAfterBoardChange(benchmark::State &state) {
@@ -104,6 +136,8 @@ void BM_ConvertForScreen(benchmark::State &state) {
 }
 
 BENCHMARK(BM_Paint)->Arg(16)->Arg(24);
+BENCHMARK(BM_PaintWithAids)->Arg(16)->Arg(24);
+BENCHMARK(BM_AidsAlone)->Arg(16)->Arg(24);
 BENCHMARK(BM_PaintAfterBoardChange)->Arg(16)->Arg(24);
 BENCHMARK(BM_ComposeOnly)->Arg(16)->Arg(24);
 BENCHMARK(BM_BackgroundChanged)->Arg(16)->Arg(24);
@@ -117,9 +151,14 @@ int main(int argc, char **argv) {
         setenv("QT_SCALE_FACTOR", std::to_string(kRatio).c_str(), 1);
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
         for (std::string b : {"16", "24"})
-            for (std::string what :
-                 {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_ComposeOnly/",
-                  "BM_ConvertForScreen/", "BM_BackgroundChanged/"})
+            for (std::string what : {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_ComposeOnly/",
+                                     "BM_ConvertForScreen/", "BM_BackgroundChanged/"})
                 times.PrintRatio(what + b, what + b, "BM_FrameCopy/" + b, "x one frame copy");
+        for (std::string b : {"16", "24"})
+            times.PrintRatio("BM_PaintWithAids/" + b, "BM_PaintWithAids/" + b, "BM_Paint/" + b,
+                             "x the paint without them");
+        for (std::string b : {"16", "24"})
+            times.PrintRatio("BM_AidsAlone/" + b, "BM_AidsAlone/" + b, "BM_Paint/" + b,
+                             "x the paint without them");
     });
 }

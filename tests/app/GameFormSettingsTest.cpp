@@ -76,6 +76,7 @@ TEST_F(WindowSettings, MenuCarriesEveryCommandWithItsKey) {
         {"File/New Game", Qt::Key_F2},       {"File/Finish Game", {}},
         {"File/Top10 players", Qt::Key_F12}, {"File/Exit", Qt::Key_F10},
         {"Settings/Pause", Qt::Key_Space},   {"About", Qt::Key_F1},
+        {"File/Watch last game", {}},        {"File/Save last game as...", {}},
     };
     for (const auto &c : commands) {
         QAction *action = MenuAction(c.path);
@@ -86,8 +87,9 @@ TEST_F(WindowSettings, MenuCarriesEveryCommandWithItsKey) {
     EXPECT_EQ(MenuAction("File/Pause"), nullptr);
     EXPECT_FALSE(MenuAction("Settings/Pause")->autoRepeat()) << "a held Space pauses once";
     const QList<QAction *> file = MenuAction("File")->menu()->actions();
-    ASSERT_EQ(file.size(), 5);
+    ASSERT_EQ(file.size(), 7);
     EXPECT_TRUE(file[2]->isSeparator());
+    EXPECT_EQ(file.back(), MenuAction("File/Exit")) << "the last game's items stand above Exit";
     QStringList bar;
     for (QAction *action : form->menuBar()->actions())
         bar.append(action->text());

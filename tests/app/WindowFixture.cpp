@@ -8,6 +8,18 @@
 #include <QMenuBar>
 #include <QTest>
 
+std::optional<QString> TFakeDialogs::SaveFileName(const QString &, const QString &,
+                                                 const QString &) {
+    if (log_->saveNames.empty())
+        return std::nullopt;
+    const bool cancelled = !log_->saveNames.front().has_value();
+    QString name = cancelled ? QString() : *log_->saveNames.front();
+    log_->saveNames.pop_front();
+    if (cancelled)
+        return std::nullopt;
+    return name;
+}
+
 std::optional<QString> TFakeDialogs::InputQuery(const QString &caption, const QString &prompt,
                                                 const QString &proposed) {
     log_->queries.append(caption + '|' + prompt + '|' + proposed);

@@ -41,6 +41,8 @@ struct TDialogLog {
     // The answers to a failed save at a close, also logged as messages: true closes without
     // saving; none left keeps the window open.
     std::deque<bool> closeChoices;
+    // The files chosen in save dialogs, in turn; none left: the dialog is cancelled.
+    std::deque<std::optional<QString>> saveNames;
 };
 
 class TFakeDialogs : public TDialogs {
@@ -60,6 +62,8 @@ class TFakeDialogs : public TDialogs {
     std::optional<TOptions> EditControls(const TOptions &current) override {
         return log_->editControls ? log_->editControls(current) : std::nullopt;
     }
+    std::optional<QString> SaveFileName(const QString &caption, const QString &proposed,
+                                        const QString &filter) override;
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
 

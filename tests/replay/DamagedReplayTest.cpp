@@ -82,6 +82,21 @@ INSTANTIATE_TEST_SUITE_P(
                        return Resealed(b);
                    },
                    false, "unknown event"},
+        DamageCase{"FirstCodePastTheShapeMarks",
+                   [](const TReplay &r) {
+                       QByteArray b = EncodeReplay(r);
+                       b.insert(b.size() - 4, QByteArray("\x93\x02", 2));
+                       return Resealed(b);
+                   },
+                   false, "unknown event"},
+        DamageCase{"DrawingAidNeitherOnNorOff",
+                   [](const TReplay &r) {
+                       return EncodeReplay(With(r, [](TReplay &x) {
+                           x.Events.insert(x.Events.begin(),
+                                           {TPlayAction::Setting, TPlaySetting::ShapeMarks, 2});
+                       }));
+                   },
+                   false, "out of its range"},
         DamageCase{"StepsPastTheBound",
                    [](const TReplay &r) {
                        return EncodeReplay(With(r, [](TReplay &x) {

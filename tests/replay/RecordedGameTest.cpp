@@ -50,8 +50,9 @@ class CountingLog : public TPlayLog {
 };
 
 // What the player does between steps, by a letter: L R U (turn), D (fast drop held for the
-// next steps), u (keys let go), P (pause, and resume at the next letter), C S G F H B K
-// (colour set, speed, gradient, frames, highlighted path, block size, background changed).
+// next steps), u (keys let go), P (pause, and resume at the next letter), C S G F H B K W M
+// (colour set, speed, gradient, frames, highlighted path, block size, background, landing
+// shadow, shapes' marks changed).
 struct PlayCase {
     const char *name;
     std::uint64_t seed;
@@ -61,6 +62,7 @@ struct PlayCase {
     // A narrow board fills its rows even under keys pressed at random; it is asked to, so only
     // without the fast drop, whose steps come from the real timer and so vary from run to run.
     int width = 10;
+    bool aidsOn = false; // the landing shadow and the marks on from the start
 };
 
 class RecordedGame : public testing::TestWithParam<PlayCase> {
@@ -119,6 +121,12 @@ class RecordedGame : public testing::TestWithParam<PlayCase> {
             kt->Background()->SetColor1(static_cast<TColor>(n * 0x10101));
             kt->Background()->SetAngle(n);
             break;
+        case 'W':
+            kt->SetLandingShadow(!kt->LandingShadow());
+            break;
+        case 'M':
+            kt->SetShapeMarks(!kt->ShapeMarks());
+            break;
         }
         snapshots.push_back({log.events, Snapshot(kt->Rules(), kt->Field())});
     }
@@ -131,6 +139,8 @@ class RecordedGame : public testing::TestWithParam<PlayCase> {
 
 TEST_P(RecordedGame, PlaysBackToTheSameBoardAfterEveryStepAndTheSameScore) {
     const PlayCase &c = GetParam();
+    kt->SetLandingShadow(c.aidsOn);
+    kt->SetShapeMarks(c.aidsOn);
     kt->NewGame();
     snapshots.push_back({log.events, Snapshot(kt->Rules(), kt->Field())});
     const std::string pattern = c.pattern;
@@ -182,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"KeysAndFastDrops", 2, "LLU.D..uRRRU..D...u", false, 3000},
                     PlayCase{"PausesAndSettings", 3, "LPRCUSDGuFHBK.L.R", false, 3000},
                     PlayCase{"FinishedWhileRunning", 4, "RULDu.", true, 40},
-                    PlayCase{"FillsRows", 5, "LLLLL...RRRRR...U...", false, 5000, 4}),
+                    PlayCase{"FillsRows", 5, "LLLLL...RRRRR...U...", false, 5000, 4},
+                    PlayCase{"EverythingOnAndToggled", 6, "LWRCUMSDGuFHBKW.L.RM", false, 3000,
+                             10, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A game whose replay a reader would refuse is not kept: here, keys held without a step.
@@ -201,6 +213,40 @@ TEST(ReplayRecorder, KeepsOnlyWhatAReaderTakes) {
             const TReplayRead read = DecodeReplay(EncodeReplay(*kept));
             EXPECT_TRUE(read.Replay.has_value()) << read.Error.toStdString();
         }
+    }
+}
+
+// The aids a game starts with are its first events, coded 0x91 and 0x92; a game without them
+// is coded as before they existed. A watcher's control shows them as they were.
+TEST(DrawingAidsInAReplay, StartAsFirstEventsAndShowToTheWatcher) {
+    for (const bool on : {false, true}) {
+        QWidget window;
+        auto *kt = new TDravexBrikon(&window);
+        TReplayRecorder recorder;
+        kt->SetPlaySound(false);
+        kt->SetSpeed(60 * 60 * 1000);
+        kt->SetPlayLog(&recorder);
+        kt->SetLandingShadow(on);
+        kt->SetShapeMarks(on);
+        kt->NewGame();
+        kt->Step();
+        kt->GameOver();
+        const std::optional<TReplay> replay = recorder.Finished();
+        ASSERT_TRUE(replay);
+        const QByteArray bytes = EncodeReplay(*replay);
+        const QByteArray aids("\x91\x02\x92\x02\x00", 5); // on, on, then one step
+        EXPECT_EQ(bytes.contains(aids), on);
+        if (!on) {
+            ASSERT_EQ(replay->Events.front().Action, TPlayAction::Step);
+        }
+
+        auto *watcher = new TDravexBrikon(&window);
+        watcher->StartDriven(replay->Start);
+        EXPECT_FALSE(watcher->LandingShadow() || watcher->ShapeMarks());
+        for (const TPlayEvent &event : replay->Events)
+            ASSERT_TRUE(watcher->Act(event));
+        EXPECT_EQ(watcher->LandingShadow(), on);
+        EXPECT_EQ(watcher->ShapeMarks(), on);
     }
 }
 
