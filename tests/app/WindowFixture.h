@@ -27,8 +27,8 @@ inline const QString &kScores = TGameForm::kScoreFile;
 // What the window showed and asked, and the answers it gets to its name queries.
 struct TDialogLog {
     QStringList messages;
-    QStringList queries; // "caption|prompt|proposed"
-    std::deque<std::optional<QString>> answers; // none left: the query is cancelled
+    QStringList queries;                              // "caption|prompt|proposed"
+    std::deque<std::optional<QString>> answers;       // none left: the query is cancelled
     std::vector<std::vector<TListedReplay>> listings; // the marks shown beside each listing
     std::optional<int> watchChoice;                   // the entry picked to watch, if any
     std::vector<TReplay> watched;
@@ -39,6 +39,9 @@ struct TDialogLog {
     // The answers to a failed save at a close, also logged as messages: true closes without
     // saving; none left keeps the window open.
     std::deque<bool> closeChoices;
+    // Runs while the box of a failed save is open, before its answer.
+    std::function<void()> whileCloseBoxOpen;
+    bool closedAll = false; // every box was told to close, as at the end of a session
 };
 
 class TFakeDialogs : public TDialogs {
@@ -57,6 +60,7 @@ class TFakeDialogs : public TDialogs {
     void Watch(const TReplay &replay) override { log_->watched.push_back(replay); }
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
+    void CloseAll() override { log_->closedAll = true; }
 
   private:
     std::shared_ptr<TDialogLog> log_;
