@@ -57,14 +57,13 @@ TTerminationSignals::TTerminationSignals(TOpener open) {
     sigemptyset(&signals_);
     for (int signal : kSignals)
         sigaddset(&signals_, signal);
+    // Without these nothing can be listened to, and the signals keep what they do by default.
+    if (::pipe2(stopPipe_, O_CLOEXEC) != 0 || ::pipe2(mainPipe_, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
     blocked_ = pthread_sigmask(SIG_BLOCK, &signals_, nullptr) == 0;
     source_ = open(signals_);
     if (source_ < 0)
         UseHandler();
-    if (::pipe2(stopPipe_, O_CLOEXEC) != 0 || ::pipe2(mainPipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-        Close(source_); // nothing is listened to
-        handlerPipe_[0] = -1;
-    }
 }
 
 // Blocked, the signals would wait for a signalfd that is not there, and a logout or Ctrl+C
