@@ -8,13 +8,17 @@ TEndDeadline::~TEndDeadline() {
         stopped_ = true;
     }
     stop_.notify_all();
+    // No Start() can come any more: it waits for the lock and then sees stopped_.
     if (watch_.joinable())
         watch_.join();
 }
 
 void TEndDeadline::Start() {
-    if (!watch_.joinable())
+    const std::lock_guard lock(mutex_);
+    if (!started_ && !stopped_) {
+        started_ = true;
         watch_ = std::thread(&TEndDeadline::Watch, this);
+    }
 }
 
 void TEndDeadline::Saved() {

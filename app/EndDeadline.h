@@ -16,7 +16,7 @@ class TEndDeadline {
     TEndDeadline(const TEndDeadline &) = delete;
     TEndDeadline &operator=(const TEndDeadline &) = delete;
 
-    // The first call starts the count; later ones change nothing.
+    // The first call starts the count; later ones change nothing. Any thread may call it.
     void Start();
     // All that could be saved is saved.
     void Saved();
@@ -27,6 +27,7 @@ class TEndDeadline {
     std::chrono::milliseconds limit_;
     std::mutex mutex_;
     std::condition_variable stop_;
+    bool started_ = false;
     bool stopped_ = false;
     bool saved_ = false;
     std::thread watch_;

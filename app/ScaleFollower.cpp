@@ -37,6 +37,10 @@ void TScaleFollower::Check() {
     if (ratio == handle->devicePixelRatio() || ratio == triedRatio_)
         return;
     triedRatio_ = ratio;
+    // Hidden and shown again, the window would keep its platform window and with it the old
+    // scale; a new one takes its output's. The widgets, the game's state and the backing store
+    // stay as they are, and the control composes its picture afresh at the new ratio.
     window_.hide();
+    handle->destroy();
     window_.show();
 }

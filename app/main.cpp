@@ -2,6 +2,7 @@
 #include "app/EndDeadline.h"
 #include "app/GameForm.h"
 #include "app/ScaleFollower.h"
+#include "app/SessionEnd.h"
 #include "app/TerminationSignals.h"
 #include "app/Translations.h"
 #include "app/VerifyCommand.h"
@@ -44,8 +45,8 @@ int main(int argc, char **argv) {
                      "(In a build tree without a display: xvfb-run -a scripts/run)\n");
         return 1;
     }
-    TTerminationSignals endSignals;
     TEndDeadline deadline(kEndLimit); // outlives the window, whose end it bounds
+    TTerminationSignals endSignals;   // its thread, which starts the deadline, goes first
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle());
     // Lets docks match the window to the installed desktop entry, and take its icon.
@@ -56,13 +57,7 @@ int main(int argc, char **argv) {
     TGameForm form;
     if (form.Closed())
         return 1; // the settings file could not be read; it is gone, and the next start is fresh
-    // Every event loop ends, also those of boxes that were open: the session is over.
-    endSignals.Watch([&form, &deadline] {
-        deadline.Start();
-        form.EndSession();
-        deadline.Saved();
-        QCoreApplication::exit(0);
-    });
+    EndSessionOnSignals(endSignals, deadline, form);
     form.show();
     TScaleFollower followScale(form);
     // A replay opened with the program (a file manager passes it) is shown once the window is.
@@ -70,5 +65,8 @@ int main(int argc, char **argv) {
         const QString replay = QString::fromLocal8Bit(argv[1]);
         QTimer::singleShot(0, &form, [&form, replay] { form.WatchFile(replay); });
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (form.Closed())
+        deadline.Saved(); // a close that a signal interrupted has finished saving
+    return status;
 }

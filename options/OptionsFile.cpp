@@ -2,13 +2,13 @@
 
 #include "common/Exception.h"
 #include "common/RegularFile.h"
+#include "common/WholeFileSave.h"
 #include "options/PadButtons.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <optional>
@@ -193,13 +193,10 @@ void SaveOptionsFile(const QString &fileName, const TOptions &options) {
     };
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         throw cannotCreate(QStringLiteral("Its folder cannot be made"));
-    if (!MayReplace(fileName))
-        throw cannotCreate(QStringLiteral("Not a regular file"));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannotCreate(file.errorString());
-    // Flushed before commit(), which in Qt 6.4 misses an error of that last flush.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+    const TWholeFileSave saved = SaveWholeFile(fileName, bytes);
+    if (saved.Failure == TWholeFileSave::TFailure::Create)
+        throw cannotCreate(saved.Reason);
+    if (!saved)
         throw Exception(QCoreApplication::translate("TOptionsFile",
                                                     "The options could not be written to \"%1\".")
                             .arg(fileName));

@@ -1,13 +1,13 @@
 #include "replay/ReplayStore.h"
 
 #include "common/RegularFile.h"
+#include "common/WholeFileSave.h"
 #include "replay/ReplayFormat.h"
 #include "scores/ScoreNames.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <set>
 
@@ -17,11 +17,6 @@ const QString kOrder = QStringLiteral("order");
 const QString kSuffix = QStringLiteral(".dbr");
 constexpr qint64 kMaxOrderBytes = 64 * 1024;
 constexpr int kMaxOrderLines = 64;
-
-bool WriteWhole(const QString &file, const QByteArray &bytes) {
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
-}
 
 } // namespace
 
@@ -76,14 +71,17 @@ std::vector<std::optional<std::uint64_t>> TReplayStore::MatchIds(const TGameScor
     return ids;
 }
 
-void TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) const {
+bool TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) const {
     std::vector<std::optional<std::uint64_t>> ids = MatchIds(table, position);
     if (!QDir().mkpath(folder_))
-        return;
+        return false;
+    bool whole = true;
     if (position >= 0 && position < table.Count()) {
         replay.Score = table.GetItem(position).Score;
-        if (WriteWhole(FileOf(replay.GameId), EncodeReplay(replay)))
+        if (SaveWholeFile(FileOf(replay.GameId), EncodeReplay(replay)))
             ids[static_cast<std::size_t>(position)] = replay.GameId;
+        else
+            whole = false;
     }
     QByteArray order;
     std::set<QString> kept;
@@ -96,12 +94,13 @@ void TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) 
                  QByteArray::number(entry.Score) + '\t' + entry.Name + '\n';
         kept.insert(QFileInfo(FileOf(*id)).fileName());
     }
-    if (!WriteWhole(folder_ + QLatin1Char('/') + kOrder, order))
-        return; // the old order still names the old files: keep them
+    if (!SaveWholeFile(folder_ + QLatin1Char('/') + kOrder, order))
+        return false; // the old order still names the old files: keep them
     const QDir dir(folder_);
     for (const QString &name : dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files))
         if (!kept.count(name))
             QFile::remove(dir.filePath(name));
+    return whole;
 }
 
 std::vector<QString> TReplayStore::Files(const TGameScores &table) const {
@@ -112,7 +111,7 @@ std::vector<QString> TReplayStore::Files(const TGameScores &table) const {
 }
 
 bool WriteReplayFile(const QString &file, const TReplay &replay) {
-    return WriteWhole(file, EncodeReplay(replay));
+    return static_cast<bool>(SaveWholeFile(file, EncodeReplay(replay)));
 }
 
 TReplayRead ReadReplayFile(const QString &name) {

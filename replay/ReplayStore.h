@@ -25,8 +25,9 @@ class TReplayStore {
     // `position`: keeps `replay` (scored as that entry, and named by the caller as the player
     // typed it, which the table's bytes may only stand in for) for it, and removes the
     // replays of entries that left the table. Nothing here throws; what cannot be written
-    // leaves the entry without a replay.
-    void Keep(const TGameScores &table, int position, TReplay replay) const;
+    // leaves the entry without a replay, and the replays named before stay. True when all was
+    // written.
+    bool Keep(const TGameScores &table, int position, TReplay replay) const;
     // For each entry of the table, the file of its replay, or an empty text.
     std::vector<QString> Files(const TGameScores &table) const;
 
@@ -37,8 +38,7 @@ class TReplayStore {
         QByteArray Name;
     };
     std::vector<TLine> ReadOrder() const;
-    std::vector<std::optional<std::uint64_t>> MatchIds(const TGameScores &table,
-                                                       int skip) const;
+    std::vector<std::optional<std::uint64_t>> MatchIds(const TGameScores &table, int skip) const;
     QString FileOf(std::uint64_t id) const;
 
     QString folder_;

@@ -2,11 +2,11 @@
 
 #include "common/Exception.h"
 #include "common/RegularFile.h"
+#include "common/WholeFileSave.h"
 #include "scores/ScoreFileReader.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -94,21 +94,13 @@ void TGameScores::LoadFromFile(const QString &fileName) {
 }
 
 void TGameScores::SaveToFile(const QString &fileName) const {
-    // The save renames its file over whatever the name leads to; only a score file may go so.
-    // A pipe or a device there (say, a link to /dev/null) is not ours to replace.
-    if (!MayReplace(fileName))
+    const TWholeFileSave saved = SaveWholeFile(fileName, SaveToBytes());
+    if (saved.Failure == TWholeFileSave::TFailure::Create)
         throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
-                            .arg(fileName, QStringLiteral("Not a regular file")));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
-                            .arg(fileName, file.errorString()));
-    const QByteArray text = SaveToBytes();
-    // Flushed before commit(): commit() would miss an error of that last flush (a full disk) and
-    // rename the cut-off file over the old one.
-    if (file.write(text) != text.size() || !file.flush() || !file.commit())
+                            .arg(fileName, saved.Reason));
+    if (!saved)
         throw Exception(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
-                            .arg(fileName, file.errorString()));
+                            .arg(fileName, saved.Reason));
 }
 
 void TGameScores::CheckPosition(int position) const {

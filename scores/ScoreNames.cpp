@@ -1,9 +1,9 @@
 #include "scores/ScoreNames.h"
 
 #include "common/RegularFile.h"
+#include "common/WholeFileSave.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -96,9 +96,5 @@ bool WriteScoreNames(const QString &scoreFile, const TGameScores &table,
                 name->toUtf8() + '\n';
     }
     const QString file = NamesFileOf(scoreFile);
-    if (!QDir().mkpath(EntryFolderOf(scoreFile)) || !MayReplace(file))
-        return false;
-    QSaveFile out(file);
-    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.flush() &&
-           out.commit();
+    return QDir().mkpath(EntryFolderOf(scoreFile)) && SaveWholeFile(file, text);
 }

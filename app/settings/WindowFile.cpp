@@ -6,11 +6,11 @@
 #include "app/settings/StreamLimits.h"
 #include "common/Exception.h"
 #include "common/RegularFile.h"
+#include "common/WholeFileSave.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -37,18 +37,11 @@ void ReadWindowResource(QByteArrayView bytes, QObject *window, const TComponentC
 }
 
 void SaveWindowFile(const QString &fileName, QObject *window, const TComponentClasses &classes) {
-    QByteArray bytes = WriteWindowResource(window, classes);
-    // As for the score file: a pipe or a device under the name is not ours to replace.
-    if (!MayReplace(fileName))
+    const TWholeFileSave saved = SaveWholeFile(fileName, WriteWindowResource(window, classes));
+    if (saved.Failure == TWholeFileSave::TFailure::Create)
         throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
-                            .arg(FullPath(fileName), QStringLiteral("Not a regular file")));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
-                            .arg(FullPath(fileName), file.errorString()));
-    // Flushed before commit(): Qt 6.4's commit() misses an error of that last flush (a full
-    // disk) and would rename a cut-off file over the old settings.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+                            .arg(FullPath(fileName), saved.Reason));
+    if (!saved)
         throw Exception(QCoreApplication::translate("Files", "Stream write error"));
 }
 

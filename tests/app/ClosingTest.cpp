@@ -3,6 +3,8 @@
 // always be closed.
 #include "WindowFixture.h"
 
+#include "app/EndDeadline.h"
+#include "app/SessionEnd.h"
 #include "app/TerminationSignals.h"
 #include "support/FileSizeLimit.h"
 
@@ -10,13 +12,19 @@
 #include <QDir>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +43,21 @@ class Closing : public WindowTest {
         Click("File/Finish Game");
     }
 };
+
+// Sends `signal` as the system sends it to a process, which here may run threads of earlier tests
+// that did not block it: to the thread that listens for it.
+void SendToListener(int signal) {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) &&
+            name.readAll().trimmed() == TTerminationSignals::kListenerName) {
+            ASSERT_EQ(::syscall(SYS_tgkill, ::getpid(), task.toInt(), signal), 0);
+            return;
+        }
+    }
+    FAIL() << "no thread listens for signals";
+}
 
 // Polls for the open modal box of type T and hands it to `act` on the event loop that shows it.
 template <typename T> void WhenOpen(QObject *context, std::function<void(T *)> act) {
@@ -153,13 +176,13 @@ TEST_F(Closing, TheSessionEndingWhereNothingCanBeSavedClosesAndSaysSoOnStderr) {
 TEST_F(Closing, ASignalDuringTheRealNameQueryEntersWhatWasTyped) {
     TTerminationSignals endSignals;
     form = std::make_unique<TGameForm>();
-    endSignals.Watch([this] { form->EndSession(); });
+    endSignals.Watch({}, [this] { form->EndSession(); });
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     StartGame();
     WhenOpen<QInputDialog>(form.get(), [](QInputDialog *query) {
         QTest::keyClicks(query->findChild<QLineEdit *>(), QStringLiteral("Bo"));
-        ::raise(SIGTERM); // blocked on this thread: the signalfd takes it
+        SendToListener(SIGTERM);
     });
     FinishAt(80); // returns once the query has closed
     EXPECT_TRUE(form->Closed());
@@ -183,6 +206,74 @@ TEST_F(Closing, TheRealBoxOfAFailedSaveHasACloseWithoutSavingButton) {
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(form->Closed());
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Cannot create file"))) << shown.toStdString();
+}
+
+using namespace std::chrono_literals;
+
+// Whatever holds the main thread (a replay that takes long, a hung save), a signal ends the
+// program within its deadline, saying that not everything was saved.
+TEST_F(Closing, ASignalEndsTheProgramWhileTheMainThreadIsHeld) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EXIT(
+        {
+            TEndDeadline deadline(300ms);
+            TTerminationSignals endSignals;
+            form = Open();
+            EndSessionOnSignals(endSignals, deadline, *form);
+            SendToListener(SIGTERM);
+            std::this_thread::sleep_for(60s); // its event loop is never read again
+        },
+        testing::ExitedWithCode(1), "DravexBrikon3: ended before everything was saved");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 40s) << "the deadline waited";
+}
+
+// A signal while the box of a failed save is open: the close goes on after the box and saves
+// the scores, so nothing counts as saved until it has. Here another copy holds the score file
+// longer than the deadline, and the entry the close was to save is reported lost.
+TEST_F(Closing, ASignalDuringTheBoxOfAFailedSaveWaitsForTheScoresToBeSaved) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TEndDeadline deadline(800ms);
+            TTerminationSignals endSignals;
+            form = Open();
+            EndSessionOnSignals(endSignals, deadline, *form);
+            ASSERT_TRUE(QDir().mkdir(kScores)); // the entry cannot be saved at once: kept
+            log->answers = {QStringLiteral("Bob")};
+            StartGame();
+            FinishAt(80);
+            ASSERT_TRUE(QDir().rmdir(kScores));
+            QLockFile otherCopy(kScores + QStringLiteral(".lock"));
+            ASSERT_TRUE(otherCopy.tryLock(0));
+            ASSERT_TRUE(QDir().mkdir(kRes)); // the close cannot save the settings: it asks
+            log->whileCloseBoxOpen = [this] {
+                SendToListener(SIGTERM);
+                EXPECT_TRUE(QTest::qWaitFor([this] { return log->closedAll; }, 20000));
+            };
+            form->close();
+            std::this_thread::sleep_for(60s);
+        },
+        testing::ExitedWithCode(1), "DravexBrikon3: ended before everything was saved");
+}
+
+// Where no signalfd can be had, the signals are not left blocked, and each still reaches both
+// calls through the handler's pipe.
+TEST(TerminationSignals, WithoutASignalFdAHandlerTakesTheSignals) {
+    TTerminationSignals endSignals([](const sigset_t &) { return -1; });
+    sigset_t blocked;
+    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    std::atomic<int> atOnce = 0;
+    int onMain = 0;
+    endSignals.Watch([&atOnce] { ++atOnce; }, [&onMain] { ++onMain; });
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        EXPECT_FALSE(sigismember(&blocked, signal));
+        const int before = onMain;
+        ::raise(signal);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return onMain > before; }, 20000));
+        EXPECT_EQ(atOnce.load(), onMain);
+    }
 }
 
 } // namespace

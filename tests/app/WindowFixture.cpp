@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 std::optional<QString> TFakeDialogs::SaveFileName(const QString &, const QString &,
                                                  const QString &) {
@@ -41,6 +41,8 @@ std::optional<QString> TFakeDialogs::InputQuery(const QString &caption, const QS
 
 bool TFakeDialogs::AskCloseWithoutSaving(const QString &reason) {
     log_->messages.append(reason);
+    if (log_->whileCloseBoxOpen)
+        log_->whileCloseBoxOpen();
     if (log_->closeChoices.empty())
         return false;
     const bool close = log_->closeChoices.front();

@@ -27,8 +27,8 @@ inline const QString &kScores = TGameForm::kScoreFile;
 // What the window showed and asked, and the answers it gets to its name queries.
 struct TDialogLog {
     QStringList messages;
-    QStringList queries; // "caption|prompt|proposed"
-    std::deque<std::optional<QString>> answers; // none left: the query is cancelled
+    QStringList queries;                              // "caption|prompt|proposed"
+    std::deque<std::optional<QString>> answers;       // none left: the query is cancelled
     std::vector<std::vector<TListedReplay>> listings; // the marks shown beside each listing
     std::optional<int> watchChoice;                   // the entry picked to watch, if any
     std::vector<TReplay> watched;
@@ -43,6 +43,9 @@ struct TDialogLog {
     std::deque<bool> closeChoices;
     // The files chosen in save dialogs, in turn; none left: the dialog is cancelled.
     std::deque<std::optional<QString>> saveNames;
+    // Runs while the box of a failed save is open, before its answer.
+    std::function<void()> whileCloseBoxOpen;
+    bool closedAll = false; // every box was told to close, as at the end of a session
 };
 
 class TFakeDialogs : public TDialogs {
@@ -66,6 +69,7 @@ class TFakeDialogs : public TDialogs {
                                         const QString &filter) override;
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
+    void CloseAll() override { log_->closedAll = true; }
 
   private:
     std::shared_ptr<TDialogLog> log_;

@@ -8,7 +8,8 @@
 #   - F10 ends the program with status 0, and the settings file is written;
 #   - at an output scale of 2 the board is drawn at the screen's pixels: its picture is not the
 #     1x picture enlarged;
-#   - the same when the scale changes from 1 to 2 while the game runs, at once.
+#   - the same when the scale changes from 1 to 2 while the game is idle, at once;
+#   - and while a game runs: then the whole control is drawn at the new scale, not only the board.
 # DRAVEX_KEEP_PICTURES=FOLDER keeps the pictures of a failed run there.
 set -euo pipefail
 program=$(realpath -- "$1") pictures=$(realpath -- "$2") app_id="$3"
@@ -215,11 +216,13 @@ case "$status" in
 esac
 ends_with_zero "scale 2"
 
-# ---- the scale changing while the game runs
+# ---- the scale changing while the game is idle
 # Started at scale 1 and idle, then the output goes to scale 2: at once, with nothing done to the
-# game, the board comes out as the one started at scale 2 shows it (idle2), not as the 1x picture
-# enlarged by the compositor, which differs from it almost everywhere. Only the texts may differ:
-# their glyphs are hinted as the fonts were first met at scale 1.
+# game, the board comes out as the one started at scale 2 shows it (idle2), and not as the 1x
+# picture enlarged by the compositor, whose squares of 2 by 2 pixels are each of one colour. That
+# one differs from idle2 less than it seems (the background's gradient is smooth), so both are
+# checked. Only the texts may differ: their glyphs are hinted as the fonts were first met at
+# scale 1.
 swaymsg output HEADLESS-1 scale 1 >/dev/null || die "sway did not take the output scale 1"
 start_game "$tmp/live"
 map_window "live change"
@@ -227,6 +230,7 @@ settle "$pics/live1.png" 0.3 30 || die "the idle picture before the change did n
 swaymsg output HEADLESS-1 scale 2 >/dev/null || die "sway did not take the output scale 2"
 sharp_now() {
     map_window "live change" && shot "$pics/live2.png" || return 1
+    "$pictures" sharp "$pics/live2.png" >/dev/null || return 1
     local count
     count=$("$pictures" differ "$pics/idle2.png" "$pics/live2.png") || [ "$count" = 0 ] || return 1
     ((count * 10 < board_width * board_height * 4))
@@ -235,9 +239,34 @@ until_ok 10 sharp_now ||
     fail "SHARP AFTER A LIVE SCALE CHANGE: 10 s after the change the board is not drawn at scale 2"
 ends_with_zero "live change"
 
+# ---- the scale changing while a game runs
+# Started, paused and running again at scale 1; at scale 2 the whole window, menu bar and control,
+# must come at the output's pixels. The board changes all the time, so it is compared with no
+# other picture: the 1x picture enlarged twice has every square of 2 by 2 pixels of one colour,
+# and a picture drawn at scale 2 has many that are not (every edge of a block, every glyph).
+swaymsg output HEADLESS-1 scale 1 >/dev/null || die "sway did not take the output scale 1"
+start_game "$tmp/running"
+map_window "running change"
+settle "$pics/running1.png" 0.3 30 || die "the idle picture before the game did not settle"
+key F2
+until_ok 30 eval 'shot "$pics/running-started.png" &&
+    differ "$pics/running1.png" "$pics/running-started.png"' ||
+    die "F2 did not start a game before the change of scale"
+key space
+key space
+swaymsg output HEADLESS-1 scale 2 >/dev/null || die "sway did not take the output scale 2"
+sharp_running() {
+    map_window "running change" &&
+        grim -g "$win_x,$win_y ${win_width}x$win_height" "$pics/running2.png" &&
+        "$pictures" sharp "$pics/running2.png" >/dev/null
+}
+until_ok 10 sharp_running ||
+    fail "SHARP WHILE A GAME RUNS: 10 s after the change the window is the 1x picture enlarged"
+ends_with_zero "running change"
+
 if [ "$failures" -ne 0 ]; then
     [ -z "${DRAVEX_KEEP_PICTURES:-}" ] || cp -r "$pics" "$DRAVEX_KEEP_PICTURES"
     echo "$failures check(s) failed" >&2
     exit 1
 fi
-echo "the game ran on Wayland: mapped, started, paused, ended, sharp at scale 2 and after a live change to it"
+echo "the game ran on Wayland: mapped, started, paused, ended, sharp at scale 2 and after a live change to it, idle and running"
