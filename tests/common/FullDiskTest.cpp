@@ -103,7 +103,8 @@ bool AddWithReplay(const QString &scores, const QByteArray &name, int score, std
     TSharedScoreFile file(table, scores);
     bool kept = false;
     try {
-        file.Add(name, score, [&](const TGameScores &saved, int position) {
+        file.Add(TEntryName{name, QString::fromLatin1(name)}, score,
+                 [&](const TGameScores &saved, int position) {
             kept = TReplayStore(scores).Keep(saved, position, SmallReplay(id));
         });
     } catch (const Exception &) {
