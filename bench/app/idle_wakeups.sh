@@ -42,12 +42,13 @@ for program in "${programs[@]}"; do
   measure "start screen" "$pid"
   xdotool key F2; sleep 1
   measure "running" "$pid"
-  xdotool keydown Down; sleep 0.3
-  measure "Down held" "$pid" 2 # longer would fill the board and end the game
-  xdotool keyup Down; sleep 0.5
   xdotool key space; sleep 5 # the sound device is let go 3 s after the last sound
   measure "paused" "$pid"
   [ -z "${SHOT:-}" ] || import -window root "$SHOT"
+  xdotool key space; sleep 0.5
+  xdotool keydown Down; sleep 0.3
+  measure "Down held" "$pid" 2 # longer would fill the board and end the game
+  xdotool keyup Down
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$work"
 done
