@@ -31,7 +31,8 @@ void TPadInput::WatchDevices() {
         return;
     if (!devices_.directories().isEmpty())
         devices_.removePaths(devices_.directories());
-    devices_.addPath(watched);
+    if (QFileInfo(watched).isDir()) // with neither, no pad can come: nothing to watch
+        devices_.addPath(watched);
 }
 
 void TPadInput::DevicesChanged() {
