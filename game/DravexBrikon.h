@@ -2,6 +2,7 @@
 
 #include "common/NotifyEvent.h"
 #include "game/BlockCache.h"
+#include "game/TextStamp.h"
 #include "game/DravexPlaySnd.h"
 #include "game/Figure.h"
 #include "game/GameEnums.h"
@@ -281,8 +282,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void DrawCells(QImage &picture, int first, int last) const;
     void ComposeTexts(QImage &picture, bool inGame);
     void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
-    void DrawText(QPainter &painter, const TPlacedText &placed) const;
-    void BeginText(QPainter &painter, QImage &picture) const;
+    void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed) const;
     void UpdateTextFont();
 
     TGradient *background_;
@@ -331,6 +331,10 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QImage boardLayer_;
     TLayerKey boardLayerKey_{};
     TBlockCache blockCache_;
+    // One for each place a text goes.
+    struct {
+        TTextStamp Score, Message, Next;
+    } textStamps_;
     QImage picture_;
     QImage screen_; // the picture as the screen takes it
     bool screenCurrent_ = false;

@@ -6,6 +6,7 @@
 #include "game/BoardTexts.h"
 #include "game/LandingShadow.h"
 #include "game/ShapeMarks.h"
+#include "game/TextStamp.h"
 #include "graphics/DirectPaint.h"
 #include "graphics/PixelRatio.h"
 #include "graphics/Pixels.h"
@@ -194,23 +195,20 @@ void TDravexBrikon::DrawCells(QImage &picture, int first, int last) const {
 void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
     const int separatorX = width_ * CellSize();
     const TBoardTextPlaces places(textFont_, picture.width(), picture.height(), separatorX, ratio_);
-    QPainter text;
-    BeginText(text, picture);
-    DrawText(text, places.ScoreLine(txtScore_, gameScore_));
+    DrawText(picture, textStamps_.Score, places.ScoreLine(txtScore_, gameScore_));
     switch (state_) {
     case gsIdle:
-        DrawText(text, places.Message(txtStart_));
+        DrawText(picture, textStamps_.Message, places.Message(txtStart_));
         break;
     case gsPaused:
-        DrawText(text, places.MessageOverBoard(txtPaused_));
+        DrawText(picture, textStamps_.Message, places.MessageOverBoard(txtPaused_));
         break;
     case gsOver:
-        DrawText(text, places.Message(txtOver_));
+        DrawText(picture, textStamps_.Message, places.Message(txtOver_));
         break;
     case gsRunning:
         break;
     }
-    text.end();
 
     if (!inGame)
         return;
@@ -218,11 +216,8 @@ void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
     // default panel are 87.5 device pixels, and the picture's 288 leave it 88.
     FillRect24(picture, QRect(separatorX, 0, DeviceLineWidth(ratio_), picture.height()),
                ColorToRGB(separator_));
-    if (!txtNext_.isEmpty()) {
-        BeginText(text, picture);
-        DrawText(text, places.NextLabel(txtNext_));
-        text.end();
-    }
+    if (!txtNext_.isEmpty())
+        DrawText(picture, textStamps_.Next, places.NextLabel(txtNext_));
     if (next_.Active)
         DrawShapeBlocks(picture, next_, separatorX + DevicePixels(3, ratio_),
                         DevicePixels(18, ratio_));
@@ -249,15 +244,9 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int 
         }
 }
 
-void TDravexBrikon::BeginText(QPainter &painter, QImage &picture) const {
-    painter.begin(&picture);
-    painter.setFont(textFont_);
-    const TColor color = ColorToRGB(font_->Color());
-    painter.setPen(QColor(RedOf(color), GreenOf(color), BlueOf(color)));
-}
-
 // Places the text by its top-left corner; Qt places it by its baseline.
-void TDravexBrikon::DrawText(QPainter &painter, const TPlacedText &placed) const {
-    if (!placed.Text.isEmpty())
-        painter.drawText(placed.TopLeft + QPoint(0, textAscent_), placed.Text);
+void TDravexBrikon::DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed) const {
+    const TColor color = ColorToRGB(font_->Color());
+    stamp.Draw(picture, placed.Text, placed.TopLeft, textFont_, textAscent_,
+               QColor(RedOf(color), GreenOf(color), BlueOf(color)));
 }

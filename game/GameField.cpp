@@ -24,11 +24,6 @@ void TGameField::Init() {
             cell.Image = blank; // shared until first drawn into
 }
 
-const TFieldCell &TGameField::GetCell(int col, int row) const {
-    static const TFieldCell outside{};
-    return Contains(col, row) ? cells_[col][row] : outside;
-}
-
 void TGameField::SetCell(int col, int row, const TFieldCell &cell) {
     if (!Contains(col, row))
         return;

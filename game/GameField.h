@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <utility>
 #include <vector>
 
 struct TFieldCell {
@@ -47,9 +48,26 @@ class TGameField {
     // An empty grid of the owner's current dimensions, with blank images of its cell size.
     void Init();
 
-    const TFieldCell &GetCell(int col, int row) const;
+    // Inline: the rules ask for cells in their innermost loops.
+    const TFieldCell &GetCell(int col, int row) const {
+        static const TFieldCell outside{};
+        return Contains(col, row) ? cells_[col][row] : outside;
+    }
     // Copies Filled, the picture, Color, Angle and Kind; the target keeps an image of its own.
     void SetCell(int col, int row, const TFieldCell &cell);
+    // Moves a cell down to `toRow` of its column, as SetCell would copy it; what is left at
+    // `fromRow` is to be written or emptied next. Swapped, so that no image changes hands.
+    void MoveCellDown(int col, int fromRow, int toRow) {
+        if (!Contains(col, fromRow) || !Contains(col, toRow))
+            return;
+        ++revision_;
+        TFieldCell &from = cells_[col][fromRow], &to = cells_[col][toRow];
+        std::swap(from.Filled, to.Filled);
+        from.Image.swap(to.Image); // the handles only, inline: no call into Qt
+        std::swap(from.Color, to.Color);
+        std::swap(from.Angle, to.Angle);
+        std::swap(from.Kind, to.Kind);
+    }
     // Draws a filled cell's block into its image; an empty cell is left as it is.
     void RenderCell(int col, int row);
     // Brings every image to the current cell size and redraws every filled cell.

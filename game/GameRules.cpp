@@ -96,7 +96,7 @@ int TGameRules::RemoveFullRows() {
             if (full && !field_.IsFilled(c, r))
                 full = false;
             if (n > 0)
-                field_.SetCell(c, r + n, field_.GetCell(c, r));
+                field_.MoveCellDown(c, r, r + n);
         }
         if (full)
             ++n;

@@ -3,11 +3,13 @@
 #include "common/SdlSubsystems.h"
 #include "input/PadMapping.h"
 
+#include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 
-TPadInput::TPadInput(TPadTarget &target, QObject *parent) : QObject(parent), target_(target) {
+TPadInput::TPadInput(TPadTarget &target, QObject *parent, const QString &deviceFolder)
+    : QObject(parent), target_(target), deviceFolder_(deviceFolder) {
     available_ = SdlSubsystems::Init(SDL_INIT_GAMECONTROLLER);
     if (!available_)
         return;
@@ -18,6 +20,25 @@ TPadInput::TPadInput(TPadTarget &target, QObject *parent) : QObject(parent), tar
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start(0); // the first look as soon as the event loop runs; it sets the pace
+    WatchDevices();
+    connect(&devices_, &QFileSystemWatcher::directoryChanged, this, [this] { DevicesChanged(); });
+}
+
+void TPadInput::WatchDevices() {
+    const QFileInfo folder(deviceFolder_);
+    const QString watched = folder.isDir() ? folder.filePath() : folder.path();
+    if (devices_.directories() == QStringList{watched})
+        return;
+    if (!devices_.directories().isEmpty())
+        devices_.removePaths(devices_.directories());
+    if (QFileInfo(watched).isDir()) // with neither, no pad can come: nothing to watch
+        devices_.addPath(watched);
+}
+
+void TPadInput::DevicesChanged() {
+    WatchDevices(); // the folder itself may just have come or gone
+    settleLooks_ = kSettleLooks;
+    Poll();
 }
 
 TPadInput::~TPadInput() {
@@ -35,12 +56,20 @@ void TPadInput::Poll(std::int64_t nowMs) {
     ClosePulledPads();
     OpenNewPads();
     repeater_.Update(HeldByAll(), nowMs, target_);
+    if (pads_.empty()) {
+        if (settleLooks_ > 0) {
+            --settleLooks_;
+            timer_.start(kSettlePollMs);
+        } else {
+            timer_.stop();
+        }
+        return;
+    }
+    settleLooks_ = 0;
     // Asked after the commands, which may have opened a dialog.
-    const int interval = pads_.empty()       ? kIdlePollMs
-                         : target_.Accepts() ? kPadPollMs
-                                             : kRefusedPollMs;
-    if (timer_.interval() != interval)
-        timer_.setInterval(interval);
+    const int interval = target_.Accepts() ? kPadPollMs : kRefusedPollMs;
+    if (!timer_.isActive() || timer_.interval() != interval)
+        timer_.start(interval);
 }
 
 void TPadInput::ClosePulledPads() {

@@ -5,6 +5,7 @@
 #include "input/StickDirection.h"
 
 #include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
@@ -17,23 +18,32 @@
 // The game controllers: opens every pad SDL's game-controller layer reports, notices pads
 // plugged in and pulled out, and hands what they hold to the target as commands.
 //
-// Everything runs on the thread that made it (the GUI thread), from a timer: once a second
-// while no pad is open, which costs next to nothing; every few milliseconds while one is and
-// the target accepts commands, so that a button reaches it within 10 ms; ten times a second
-// while the target does not (its owner calls Poll when that may have changed). It starts and stops only SDL's
+// Everything runs on the thread that made it (the GUI thread), from a timer: every few
+// milliseconds while a pad is open and the target accepts commands, so that a button reaches it
+// within 10 ms; ten times a second while the target does not (its owner calls Poll when that
+// may have changed). While no pad is open nothing runs at all: a pad plugged in makes its device
+// files appear in the watched folder, and a change there brings a few looks, once a second, long
+// enough for the system to finish setting the device up. It starts and stops only SDL's
 // game-controller subsystem (with the joystick and event subsystems that come with it), and
 // turns off SDL's queued joystick and controller events, which nothing here reads: it asks
 // the pads for their state instead.
 class TPadInput : public QObject {
   public:
-    static constexpr int kIdlePollMs = 1000;
+    static constexpr int kSettlePollMs = 1000;
+    // The looks after a change among the device files; the system may need a moment to give a
+    // new device node to SDL.
+    static constexpr int kSettleLooks = 3;
+    static constexpr const char *kDeviceFolder = "/dev/input";
     static constexpr int kPadPollMs = 4;
     static constexpr int kRefusedPollMs = 100;
     // More pads than any couch holds; what lies beyond is not read.
     static constexpr int kMaxPads = 8;
 
     // The target must outlive the input. Without SDL's game-controller layer, nothing happens.
-    explicit TPadInput(TPadTarget &target, QObject *parent = nullptr);
+    // `deviceFolder` is where pads appear as files; where it does not exist yet, its parent is
+    // watched instead, since it is made with the first input device.
+    explicit TPadInput(TPadTarget &target, QObject *parent = nullptr,
+                       const QString &deviceFolder = kDeviceFolder);
     ~TPadInput() override;
 
     // Whether SDL's game-controller layer started.
@@ -42,6 +52,8 @@ class TPadInput : public QObject {
     int PadCount() const { return static_cast<int>(pads_.size()); }
     // The timer's period now.
     int PollInterval() const { return timer_.interval(); }
+    // True while no look is to come until the device files change.
+    bool Idle() const { return !timer_.isActive(); }
 
     // One look at the pads, as the timer takes it: opens new pads, closes those pulled out,
     // and tells the target what changed. `nowMs` is any steady clock in milliseconds; tests
@@ -57,16 +69,21 @@ class TPadInput : public QObject {
         TStickDirection stick = TStickDirection::None;
     };
 
+    void WatchDevices();
+    void DevicesChanged();
     void ClosePulledPads();
     void OpenNewPads();
     bool IsOpen(SDL_JoystickID id) const;
     TCommandSet HeldByAll();
 
     TPadTarget &target_;
+    QString deviceFolder_;
     bool available_ = false;
     bool polling_ = false;
+    int settleLooks_ = 0;
     std::vector<TPad> pads_;
     TCommandRepeater repeater_;
     QElapsedTimer clock_;
     QTimer timer_;
+    QFileSystemWatcher devices_;
 };

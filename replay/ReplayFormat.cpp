@@ -14,13 +14,26 @@ constexpr std::uint8_t kFirstSetting = 0x88; // + TPlaySetting
 
 } // namespace
 
-std::uint32_t ReplayChecksum(QByteArrayView bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= static_cast<std::uint8_t>(c);
+namespace {
+
+// The checksum of every byte value, so that a byte costs one look-up instead of eight shifts.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t crc = i;
         for (int k = 0; k < 8; ++k)
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        table[i] = crc;
     }
+    return table;
+}();
+
+} // namespace
+
+std::uint32_t ReplayChecksum(QByteArrayView bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (char c : bytes)
+        crc = (crc >> 8) ^ kCrcTable[(crc ^ static_cast<std::uint8_t>(c)) & 0xFFu];
     return ~crc;
 }
 

@@ -1,12 +1,8 @@
 #include "timing/TickAccount.h"
 
-int TTickAccount::NextSleep() const {
+std::int64_t TTickAccount::NextWait() const {
     const std::int64_t remaining = interval_ - owed_;
-    if (remaining >= 25)
-        return 20;
-    if (remaining >= 1)
-        return static_cast<int>(remaining);
-    return 1;
+    return remaining >= 1 ? remaining : 1;
 }
 
 bool TTickAccount::TakeTick() {

@@ -10,8 +10,8 @@ class TTickAccount {
     // A zero or negative interval makes every cycle due.
     explicit TTickAccount(int interval) : interval_(interval < 0 ? 0 : interval) {}
 
-    // The next sleep: 20 ms while 25 or more remain, exactly the rest for 1..24, else 1 ms.
-    int NextSleep() const;
+    // The next wait: exactly what remains of the interval, or 1 ms when nothing remains.
+    std::int64_t NextWait() const;
 
     // Counts milliseconds that passed, as the clock measured them.
     void Add(std::int64_t ms) { owed_ += ms; }

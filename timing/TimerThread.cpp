@@ -22,6 +22,12 @@ std::int64_t NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// The moment the millisecond clock above reads `ms`: waking there, and not a fraction earlier,
+// makes the next reading count the whole wait.
+std::chrono::steady_clock::time_point AtMs(std::int64_t ms) {
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms));
+}
+
 } // namespace
 
 TTimerThread::TTimerThread(TDravexTimer *timer, int interval, std::shared_ptr<TStopFlag> stop)
@@ -61,7 +67,8 @@ void TTimerThread::Execute() {
         return passed;
     };
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(account.NextSleep()));
+        if (stop_->WaitUntil(AtMs(last + account.NextWait())))
+            return;
         account.Add(elapsed());
         if (account.TakeTick()) {
             if (!HandOver())

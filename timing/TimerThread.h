@@ -5,10 +5,11 @@
 class TDravexTimer;
 class TStopFlag;
 
-// The worker behind a running TDravexTimer. It sleeps in short slices, keeps the account of
-// elapsed time and hands each due tick to the timer's thread, waiting until it has run. It owns
-// itself: it ends and frees itself within one short sleep of a stop request, after an error in
-// the handler, or when its tick is thrown away unrun.
+// The worker behind a running TDravexTimer. It waits until the next tick is due, keeps the
+// account of elapsed time and hands each due tick to the timer's thread, waiting until it has run.
+// It owns itself: it ends and frees itself as soon as a stop is requested (at once while it
+// waits, after the hand-over while a tick waits), after an error in the handler, or when its tick
+// is thrown away unrun.
 class TTimerThread {
   public:
     // Starts a worker for `timer` that reads no interval but `interval`. Throws Exception when

@@ -1,7 +1,8 @@
 // Start-up time to the first painted frame and peak memory: the game's window against a bare Qt
 // window with a menu bar. Each start is a process of its own, timed from just before its exec.
 //   startup_memory [runs]          both kinds, alternating, `runs` times each (default 15)
-//   startup_memory child <kind>    one start of `bare` or `game`; prints its figures
+//   startup_memory child game      one start of the game; prints its figures
+// The bare window is startup_bare, linked against Qt alone.
 #include "FirstFrame.h"
 
 #include "app/AppTitle.h"
@@ -10,8 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -32,31 +31,6 @@ void Report(long long firstFrameNs) {
     std::printf("first_frame_ns=%lld peak_kib=%lld\n", firstFrameNs, PeakResidentKiB());
     std::fflush(stdout);
     QApplication::quit();
-}
-
-// What any small Qt game starts with: a window, a menu bar with a few menus, a painted area.
-int BareChild(int argc, char **argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    QMenu *file = window.menuBar()->addMenu("File");
-    file->addAction("New Game");
-    file->addAction("Exit");
-    QMenu *settings = window.menuBar()->addMenu("Settings");
-    for (const char *name : {"Speed", "Block size", "Play sounds"})
-        settings->addAction(name)->setCheckable(true);
-    window.menuBar()->addAction("About");
-    auto *area = new QWidget(&window);
-    area->setFixedSize(230, 352);
-    area->setAutoFillBackground(true);
-    area->setPalette(QPalette(Qt::black));
-    window.setCentralWidget(area);
-    long long first = 0;
-    TFirstFrame frame(area, [&] {
-        first = MonotonicNs();
-        QTimer::singleShot(kRunMs, [&] { Report(first); });
-    });
-    window.show();
-    return QApplication::exec();
 }
 
 int GameChild(int argc, char **argv) {
@@ -82,10 +56,10 @@ struct Figures {
     long long peakKiB;
 };
 
-// Starts `self child kind` and reads its figures; false when it failed.
-bool StartOnce(const char *self, const char *kind, Figures &out) {
+// Starts `program child kind` and reads its figures; false when it failed.
+bool StartOnce(const char *program, const char *kind, Figures &out) {
     long long start = 0;
-    const std::string text = ChildOutput(self, kind, start);
+    const std::string text = ChildOutput(program, kind, start);
     long long first = 0, peak = 0;
     const char *line = std::strstr(text.c_str(), "first_frame_ns=");
     if (line == nullptr ||
@@ -107,7 +81,8 @@ int Driver(const char *self, int runs) {
     for (int i = 0; i < runs; ++i)
         for (int k = 0; k < 2; ++k) {
             Figures f{};
-            if (!StartOnce(self, kinds[k], f)) {
+            // The bare window is a program of its own, which maps Qt and nothing else.
+            if (!StartOnce(k == 0 ? STARTUP_BARE : self, kinds[k], f)) {
                 std::fprintf(stderr, "startup_memory: a %s start failed\n", kinds[k]);
                 return 1;
             }
@@ -120,8 +95,8 @@ int Driver(const char *self, int runs) {
                     kinds[k], Median(startMs[k]),
                     *std::min_element(startMs[k].begin(), startMs[k].end()),
                     *std::max_element(startMs[k].begin(), startMs[k].end()), Median(peak[k]));
-    std::printf("game / bare: start-up %.2fx (goal within 1.5x), peak memory %.2fx (goal within "
-                "1.5x); %d starts each\n",
+    std::printf("game / bare: start-up %.2fx (goal within 1.3x), peak memory %.2fx (goal within "
+                "1.2x); %d starts each\n",
                 Median(startMs[1]) / Median(startMs[0]),
                 static_cast<double>(Median(peak[1])) / static_cast<double>(Median(peak[0])), runs);
     return 0;
@@ -131,7 +106,7 @@ int Driver(const char *self, int runs) {
 
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], "child") == 0)
-        return std::strcmp(argv[2], "game") == 0 ? GameChild(argc, argv) : BareChild(argc, argv);
+        return GameChild(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     return Driver("/proc/self/exe", runs);
 }

@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #ifndef DRAVEX_PAINT_RATIO
 #define DRAVEX_PAINT_RATIO 1
@@ -99,6 +101,30 @@ void BM_PaintAfterBoardChange(benchmark::State &state) {
     }
 }
 
+// As the game runs: a paint every 30 ms (Down held), the caches gone cold in between. Only the
+// paints are timed.
+void PacedPaints(benchmark::State &state, bool boardChanges) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (boardChanges)
+            game.kt->Field().ClearCell(0, 0);
+        state.ResumeTiming();
+        game.kt->Paint();
+    }
+}
+
+constexpr int kPacedPaints = 100;
+
+void BM_PaintPaced(benchmark::State &state) {
+    PacedPaints(state, false);
+}
+
+void BM_PaintPacedAfterBoardChange(benchmark::State &state) {
+    PacedPaints(state, true);
+}
+
 // The same without showing it: composing the picture alone.
 void BM_ComposeOnly(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
@@ -135,14 +161,16 @@ void BM_ConvertForScreen(benchmark::State &state) {
     }
 }
 
-BENCHMARK(BM_Paint)->Arg(16)->Arg(24);
-BENCHMARK(BM_PaintWithAids)->Arg(16)->Arg(24);
-BENCHMARK(BM_AidsAlone)->Arg(16)->Arg(24);
-BENCHMARK(BM_PaintAfterBoardChange)->Arg(16)->Arg(24);
-BENCHMARK(BM_ComposeOnly)->Arg(16)->Arg(24);
-BENCHMARK(BM_BackgroundChanged)->Arg(16)->Arg(24);
-BENCHMARK(BM_ConvertForScreen)->Arg(16)->Arg(24);
-BENCHMARK(BM_FrameCopy)->Arg(16)->Arg(24);
+BENCHMARK(BM_Paint)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PaintWithAids)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_AidsAlone)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PaintAfterBoardChange)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PaintPaced)->Arg(8)->Arg(16)->Arg(24)->Iterations(kPacedPaints);
+BENCHMARK(BM_PaintPacedAfterBoardChange)->Arg(8)->Arg(16)->Arg(24)->Iterations(kPacedPaints);
+BENCHMARK(BM_ComposeOnly)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_BackgroundChanged)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_ConvertForScreen)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_FrameCopy)->Arg(8)->Arg(16)->Arg(24);
 
 } // namespace
 
@@ -150,15 +178,18 @@ int main(int argc, char **argv) {
     if (kRatio != 1)
         setenv("QT_SCALE_FACTOR", std::to_string(kRatio).c_str(), 1);
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
-        for (std::string b : {"16", "24"})
-            for (std::string what : {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_ComposeOnly/",
-                                     "BM_ConvertForScreen/", "BM_BackgroundChanged/"})
-                times.PrintRatio(what + b, what + b, "BM_FrameCopy/" + b, "x one frame copy");
-        for (std::string b : {"16", "24"})
-            times.PrintRatio("BM_PaintWithAids/" + b, "BM_PaintWithAids/" + b, "BM_Paint/" + b,
-                             "x the paint without them");
-        for (std::string b : {"16", "24"})
-            times.PrintRatio("BM_AidsAlone/" + b, "BM_AidsAlone/" + b, "BM_Paint/" + b,
-                             "x the paint without them");
+        for (std::string b : {"8", "16", "24"})
+            for (std::string what :
+                 {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_PaintPaced/",
+                  "BM_PaintPacedAfterBoardChange/", "BM_ComposeOnly/", "BM_ConvertForScreen/",
+                  "BM_BackgroundChanged/"}) {
+                const std::string run = what.starts_with("BM_PaintPaced")
+                                            ? what + b + "/iterations:" + std::to_string(kPacedPaints)
+                                            : what + b;
+                times.PrintRatio(what + b, run, "BM_FrameCopy/" + b, "x one frame copy");
+            }
+        for (std::string b : {"8", "16", "24"})
+            for (std::string what : {"BM_PaintWithAids/", "BM_AidsAlone/"})
+                times.PrintRatio(what + b, what + b, "BM_Paint/" + b, "x the paint without them");
     });
 }

@@ -24,6 +24,15 @@ void BM_VerifyLongReplay(benchmark::State &state) {
 }
 BENCHMARK(BM_VerifyLongReplay)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// The checksum over a ten-minute replay and over a file of 1 MiB.
+void BM_ReplayChecksum(benchmark::State &state) {
+    const QByteArray bytes(static_cast<qsizetype>(state.range(0)), '\x5A');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReplayChecksum(bytes));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReplayChecksum)->Arg(4462)->Arg(1 << 20);
+
 // Ten minutes at the default pace (500 ms a step, 30 ms under the fast drop).
 void BM_TenMinuteReplay(benchmark::State &state) {
     const TReplay replay = TReplayBot(1, 500).Play(1LL << 40, 10 * 60 * 1000);

@@ -1,12 +1,16 @@
 // The pads through SDL's virtual joystick: what each button and the stick command, pads
 // plugged in and pulled out, two pads at once. Each test drives the poll step itself, with a
-// clock of its own, and never runs the event loop.
+// clock of its own, and never runs the event loop, but for the test of the device files.
 
 #include "RecordingTarget.h"
 #include "tests/input/VirtualPad.h"
 
 #include "input/PadInput.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,11 +98,12 @@ TEST_F(PadInputTest, ADirectionHeldOnThePadRepeatsLikeAHeldKey) {
     EXPECT_EQ(target.Take(), Log{"L*"});
 }
 
-TEST_F(PadInputTest, LooksOnceASecondWithoutAPadAndOftenOnlyWithOneThatMayCommand) {
+TEST_F(PadInputTest, NeverLooksWithoutAPadAndOftenOnlyWithOneThatMayCommand) {
     Poll();
-    EXPECT_EQ(input.PollInterval(), TPadInput::kIdlePollMs);
+    EXPECT_TRUE(input.Idle());
     auto pad = Plug();
     EXPECT_EQ(input.PadCount(), 1);
+    EXPECT_FALSE(input.Idle());
     EXPECT_EQ(input.PollInterval(), TPadInput::kPadPollMs);
     target.accepts = false;
     Poll();
@@ -109,7 +114,35 @@ TEST_F(PadInputTest, LooksOnceASecondWithoutAPadAndOftenOnlyWithOneThatMayComman
     pad.reset();
     Poll();
     EXPECT_EQ(input.PadCount(), 0);
-    EXPECT_EQ(input.PollInterval(), TPadInput::kIdlePollMs);
+    EXPECT_TRUE(input.Idle());
+}
+
+// With no pad nothing looks, so a pad plugged in is found only through its device files: a
+// change in their folder, or the folder's own arrival while its parent is watched.
+TEST(PadInputDevices, APadIsFoundWhenItsDeviceFilesChange) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath("input");
+    TRecordingTarget target;
+    TPadInput input(target, nullptr, folder);
+    ASSERT_TRUE(input.Available());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input.Idle(); }));
+
+    auto pad = std::make_unique<TVirtualPad>();
+    QTest::qWait(300);
+    EXPECT_EQ(input.PadCount(), 0); // nothing looked
+
+    ASSERT_TRUE(QDir(root.path()).mkdir("input"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input.PadCount() == 1; }, 5000));
+
+    pad.reset();
+    input.Poll();
+    EXPECT_EQ(input.PadCount(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return input.Idle(); }, 5000));
+    pad = std::make_unique<TVirtualPad>();
+    QFile node(QDir(folder).filePath("event0"));
+    ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input.PadCount() == 1; }, 5000));
 }
 
 TEST_F(PadInputTest, APadPulledOutWhileHeldReleasesWhatItHeldAndAnotherTakesOver) {

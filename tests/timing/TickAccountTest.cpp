@@ -14,16 +14,16 @@ struct Simulation {
     explicit Simulation(int interval) : interval(interval) {}
 
     int interval;
-    std::function<std::int64_t(int)> sleepTakes = [](int ms) { return ms; };
+    std::function<std::int64_t(std::int64_t)> sleepTakes = [](std::int64_t ms) { return ms; };
     std::function<std::int64_t(int)> handlerTakes = [](int) { return 0; };
-    std::vector<int> sleepsAsked;
+    std::vector<std::int64_t> sleepsAsked;
 
     std::vector<std::int64_t> Run(std::size_t ticks) {
         TTickAccount account(interval);
         std::int64_t now = 0;
         std::vector<std::int64_t> at;
         while (at.size() < ticks) {
-            const int asked = account.NextSleep();
+            const std::int64_t asked = account.NextWait();
             sleepsAsked.push_back(asked);
             const std::int64_t slept = sleepTakes(asked);
             now += slept;
@@ -39,38 +39,41 @@ struct Simulation {
     }
 };
 
-struct SliceCase {
+struct WaitCase {
     int interval;
     std::int64_t owed;
-    int sleep;
+    std::int64_t wait;
 };
 
-TEST(TTickAccount, SleepsInSlicesOfAtMost24Ms) {
-    const SliceCase cases[] = {
-        {1000, 0, 20}, {25, 0, 20},   {24, 0, 24},   {1, 0, 1},     {0, 0, 1},
-        {-5, 0, 1},    {100, 90, 10}, {100, 75, 20}, {100, 100, 1}, {100, 130, 1},
+// The worker waits out exactly what remains (a stop ends the wait early), never less than 1 ms.
+TEST(TTickAccount, WaitsExactlyWhatRemainsAndAtLeast1Ms) {
+    const WaitCase cases[] = {
+        {1000, 0, 1000},   {2147483647, 0, 2147483647}, {24, 0, 24},   {1, 0, 1},
+        {0, 0, 1},         {-5, 0, 1},                  {100, 90, 10}, {100, 99, 1},
+        {100, 100, 1},     {100, 130, 1},
     };
-    for (const SliceCase &c : cases) {
+    for (const WaitCase &c : cases) {
         TTickAccount account(c.interval);
         account.Add(c.owed);
-        EXPECT_EQ(account.NextSleep(), c.sleep) << "interval " << c.interval << ", owed " << c.owed;
+        EXPECT_EQ(account.NextWait(), c.wait) << "interval " << c.interval << ", owed " << c.owed;
     }
 }
 
 struct SleepModel {
     const char *name;
-    std::function<std::int64_t(int)> takes;
-    std::int64_t longest; // the longest a single sleep can take
+    std::function<std::int64_t(std::int64_t)> takes;
+    std::int64_t overrun; // the most a single wait can take beyond what was asked
 };
 
-// However coarse or late the sleeps, no tick comes early and the lateness never accumulates.
+// However coarse or late the waits, no tick comes early and a tick is late by no more than one
+// wait's overrun: lateness never accumulates.
 TEST(TTickAccount, CoarseSleepsKeepTheAveragePeriod) {
     int n = 0;
     const SleepModel models[] = {
-        {"exact", [](int ms) { return ms; }, 24},
-        {"rounded up to 16 ms", [](int ms) { return (ms + 15) / 16 * 16; }, 32},
-        {"7 ms late", [](int ms) { return ms + 7; }, 31},
-        {"jittery", [&n](int ms) { return ms + (n++ % 3 == 0 ? 13 : 0); }, 37},
+        {"exact", [](std::int64_t ms) { return ms; }, 0},
+        {"rounded up to 16 ms", [](std::int64_t ms) { return (ms + 15) / 16 * 16; }, 15},
+        {"7 ms late", [](std::int64_t ms) { return ms + 7; }, 7},
+        {"jittery", [&n](std::int64_t ms) { return ms + (n++ % 3 == 0 ? 13 : 0); }, 13},
     };
     for (const SleepModel &model : models) {
         for (int interval : {30, 100, 1000}) {
@@ -80,7 +83,7 @@ TEST(TTickAccount, CoarseSleepsKeepTheAveragePeriod) {
             for (std::size_t k = 1; k <= at.size(); ++k) {
                 const std::int64_t late = at[k - 1] - static_cast<std::int64_t>(k) * interval;
                 ASSERT_GE(late, 0) << model.name << ", interval " << interval << ", tick " << k;
-                ASSERT_LT(late, model.longest)
+                ASSERT_LE(late, model.overrun)
                     << model.name << ", interval " << interval << ", tick " << k;
             }
         }
@@ -114,7 +117,7 @@ TEST(TTickAccount, ZeroOrNegativeIntervalTicksAfterEveryShortSleep) {
         const std::vector<std::int64_t> at = sim.Run(1000);
         for (std::size_t k = 1; k <= at.size(); ++k)
             ASSERT_EQ(at[k - 1], static_cast<std::int64_t>(k) * 4 - 3) << interval << ", " << k;
-        for (int asked : sim.sleepsAsked)
+        for (std::int64_t asked : sim.sleepsAsked)
             ASSERT_EQ(asked, 1);
     }
 }

@@ -62,6 +62,23 @@ TEST(TTimerThread, EndsAndFreesItselfWhateverEndsIt) {
     }
 }
 
+// A worker waits out its whole interval in one wait, so a stop must end that wait itself: one that
+// heard the stop only at its deadline would keep its thread for a minute here.
+TEST(TTimerThread, AStopEndsALongWaitAtOnce) {
+    TDravexTimer timer;
+    int ticks = 0;
+    timer.SetOnTimer([&](QObject *) { ++ticks; });
+    auto stop = std::make_shared<TStopFlag>();
+    std::weak_ptr<TStopFlag> held = stop;
+    TTimerThread::Start(&timer, 60000, stop);
+    RunEventLoop(50);
+    stop->Request();
+    stop.reset();
+    RunEventLoop(10000, [&] { return held.expired(); });
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(ticks, 0);
+}
+
 int NiceOf(pid_t thread) {
     errno = 0;
     const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
