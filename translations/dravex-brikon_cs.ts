@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Soubor „%1“ nelze vytvořit. %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Chyba zápisu do proudu</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Soubor „%1“ nelze otevřít. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Soubor „%1“ nelze přečíst. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Do souboru „%1“ nelze zapisovat. %2</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@
         <translation>Skóre</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Hru spustíš klávesou F2</lengthvariant>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Další tvar:</lengthvariant>
             <lengthvariant>Další:</lengthvariant>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -244,15 +244,15 @@
         <translation>Zadej své jméno (7 znaků):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd" />
+        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd"/>
 Tvůj záznam zůstává; hra to zkusí znovu při dalším záznamu a při zavření.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd" />
+        <translation>Nejlepší skóre nelze uložit do %1: %2<byte value="xd"/>
 Dříve neuložené záznamy jsou ztraceny.</translation>
     </message>
     <message>
@@ -261,7 +261,7 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
         <translation>10 nejlepších hráčů:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Zdrojový kód, poznámky a aktualizace: vlastní repozitář hry</translation>
     </message>
@@ -437,7 +437,7 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Přehrát nebo dvojklik přehraje záznam položky</translation>
     </message>
 </context>
@@ -450,7 +450,7 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Hráč</translation>
     </message>
 </context>
@@ -473,7 +473,7 @@ Dříve neuložené záznamy jsou ztraceny.</translation>
         <translation>Soubor voleb nelze otevřít (%1); hra používá výchozí volby.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Volby nelze zapsat do „%1“.</translation>
     </message>
 </context>
@@ -506,7 +506,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Mezerník pozastaví, 1 2 4 8 nastaví rychlost, Esc ukončí</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S zobrazí či skryje stín dopadu, M značky tvarů</translation>
     </message>
 </context>

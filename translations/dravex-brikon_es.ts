@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Error de escritura en el flujo</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>No se puede leer el archivo «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>No se puede escribir el archivo «%1». %2</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@
         <translation>Puntos</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Pulsa F2 para empezar</lengthvariant>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -245,15 +245,15 @@
         <translation>Escribe tu nombre (7 caracteres):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd" />
+        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd"/>
 Tu puntuación se conserva; el juego lo volverá a intentar con la próxima puntuación y al cerrarse.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd" />
+        <translation>No se pudieron guardar las mejores puntuaciones en %1: %2<byte value="xd"/>
 Se han perdido las puntuaciones que no se habían guardado.</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
         <translation>Los 10 mejores jugadores:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Código, notas y actualizaciones: el repositorio del juego</translation>
     </message>
@@ -438,7 +438,7 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Ver o un doble clic reproduce la repetición de la entrada</translation>
     </message>
 </context>
@@ -451,7 +451,7 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Jugador</translation>
     </message>
 </context>
@@ -474,7 +474,7 @@ Se han perdido las puntuaciones que no se habían guardado.</translation>
         <translation>No se pudo abrir el archivo de opciones (%1); el juego usa las opciones predeterminadas.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>No se pudieron escribir las opciones en «%1».</translation>
     </message>
 </context>
@@ -507,7 +507,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Espacio pausa, 1 2 4 8 cambian la velocidad, Esc termina</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S muestra u oculta la sombra de caída, M las marcas de las piezas</translation>
     </message>
 </context>

@@ -4,24 +4,24 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
         <translation>Erreur d’écriture du flux</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Impossible d’ouvrir le fichier « %1 ». %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’ouvrir le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Impossible de lire le fichier « %1 ». %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>Impossible d’écrire le fichier « %1 ». %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Impossible d’écrire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@
         <translation>Score</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Appuyez sur F2 pour jouer</lengthvariant>
@@ -194,25 +194,26 @@
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
         <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
+        <translation>Partie terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Next shape:</source>
         <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
-            <lengthvariant>Pièce suivante :</lengthvariant>
-            <lengthvariant>Suivante :</lengthvariant>
-            <lengthvariant>Suiv. :</lengthvariant>
+            <lengthvariant>Pièce suivante&#xa0;:</lengthvariant>
+            <lengthvariant>Suivante&#xa0;:</lengthvariant>
+            <lengthvariant>Suiv.&#xa0;:</lengthvariant>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
-        <translation>%1 : %2</translation>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -234,33 +235,33 @@
     </message>
     <message>
         <source>Game Over!</source>
-        <translation>Partie terminée !</translation>
+        <translation>Partie terminée&#xa0;!</translation>
     </message>
     <message>
         <source>Enter your name (7 chars):</source>
-        <translation>Entrez votre nom (7 caractères) :</translation>
+        <translation>Entrez votre nom (7 caractères)&#xa0;:</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Impossible d’enregistrer les meilleurs scores dans %1 : %2<byte value="xd" />
-Votre score est conservé ; le jeu réessaiera au prochain score et à la fermeture.</translation>
+        <translation>Impossible d’enregistrer les meilleurs scores dans %1&#xa0;: %2<byte value="xd"/>
+Votre score est conservé&#xa0;; le jeu réessaiera au prochain score et à la fermeture.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>Impossible d’enregistrer les meilleurs scores dans %1 : %2<byte value="xd" />
+        <translation>Impossible d’enregistrer les meilleurs scores dans %1&#xa0;: %2<byte value="xd"/>
 Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>Top10 players:</source>
         <extracomment>The heading of the listing of the ten best scores.</extracomment>
-        <translation>Les 10 meilleurs joueurs :</translation>
+        <translation>Les 10 meilleurs joueurs&#xa0;:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
-        <translation>Sources, notes et mises à jour : le dépôt du jeu</translation>
+        <translation>Sources, notes et mises à jour&#xa0;: le dépôt du jeu</translation>
     </message>
     <message>
         <source>Made by the Dravex Brikon team, 2026</source>
@@ -389,11 +390,11 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>unverified: no replay</source>
-        <translation>non vérifié : pas de replay</translation>
+        <translation>non vérifié&#xa0;: pas de replay</translation>
     </message>
     <message>
         <source>unverified: %1</source>
-        <translation>non vérifié : %1</translation>
+        <translation>non vérifié&#xa0;: %1</translation>
     </message>
     <message>
         <source>verified</source>
@@ -416,7 +417,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
-        <translation>Aucune partie n'est encore terminée.</translation>
+        <translation>Aucune partie n&apos;est encore terminée.</translation>
     </message>
     <message>
         <source>Save last game</source>
@@ -428,13 +429,13 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>The last game could not be saved to %1.</source>
-        <translation>La dernière partie n'a pas pu être enregistrée dans %1.</translation>
+        <translation>La dernière partie n&apos;a pas pu être enregistrée dans %1.</translation>
     </message>
 </context>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Regarder ou un double-clic lance le replay de l’entrée</translation>
     </message>
 </context>
@@ -447,7 +448,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Joueur</translation>
     </message>
 </context>
@@ -470,7 +471,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
         <translation>Le fichier d’options n’a pas pu être ouvert (%1) ; le jeu utilise les options par défaut.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Les options n’ont pas pu être écrites dans « %1 ».</translation>
     </message>
 </context>
@@ -490,7 +491,7 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
     </message>
     <message>
         <source>ends here: the replay holds a move the game would not take</source>
-        <translation>s’arrête ici : le replay contient un coup que le jeu refuse</translation>
+        <translation>s’arrête ici&#xa0;: le replay contient un coup que le jeu refuse</translation>
     </message>
     <message>
         <source>ended</source>
@@ -500,11 +501,11 @@ Les scores qui n’avaient pas été enregistrés sont perdus.</translation>
         <source>%1, %2 - %3
 Space pauses, 1 2 4 8 set the speed, Esc ends</source>
         <translation>%1, %2 - %3
-Espace : pause, 1 2 4 8 : vitesse, Échap : quitter</translation>
+Espace&#xa0;: pause, 1 2 4 8&#xa0;: vitesse, Échap&#xa0;: quitter</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
-        <translation>S affiche ou masque l'ombre de chute, M les marques des formes</translation>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
+        <translation>S affiche ou masque l&apos;ombre de chute, M les marques des formes</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Impossibile creare il file «%1». %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Errore di scrittura del flusso</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossibile aprire il file «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Impossibile leggere il file «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Impossibile scrivere il file «%1». %2</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@
         <translation>Punti</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Premi F2 per iniziare</lengthvariant>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -245,15 +245,15 @@
         <translation>Inserisci il tuo nome (7 caratteri):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd" />
+        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd"/>
 Il tuo punteggio è conservato; il gioco riproverà con il prossimo punteggio e alla chiusura.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd" />
+        <translation>Impossibile salvare i migliori punteggi in %1: %2<byte value="xd"/>
 I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
         <translation>I 10 migliori giocatori:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Sorgenti, note e aggiornamenti: il repository del gioco</translation>
     </message>
@@ -412,11 +412,11 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     <name>TLastGameMenu</name>
     <message>
         <source>&amp;Watch last game</source>
-        <translation>&amp;Guarda l'ultima partita</translation>
+        <translation>&amp;Guarda l&apos;ultima partita</translation>
     </message>
     <message>
         <source>Save last game &amp;as...</source>
-        <translation>&amp;Salva l'ultima partita come...</translation>
+        <translation>&amp;Salva l&apos;ultima partita come...</translation>
     </message>
     <message>
         <source>No game has been finished yet.</source>
@@ -424,7 +424,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
         <source>Save last game</source>
-        <translation>Salva l'ultima partita</translation>
+        <translation>Salva l&apos;ultima partita</translation>
     </message>
     <message>
         <source>Replays (*.dbr)</source>
@@ -432,13 +432,13 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
         <source>The last game could not be saved to %1.</source>
-        <translation>Impossibile salvare l'ultima partita in %1.</translation>
+        <translation>Impossibile salvare l&apos;ultima partita in %1.</translation>
     </message>
 </context>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Guarda o un doppio clic riproduce il replay della voce</translation>
     </message>
 </context>
@@ -451,7 +451,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Giocatore</translation>
     </message>
 </context>
@@ -474,7 +474,7 @@ I punteggi non salvati in precedenza sono andati persi.</translation>
         <translation>Non è stato possibile aprire il file delle opzioni (%1); il gioco usa le opzioni predefinite.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Non è stato possibile scrivere le opzioni in «%1».</translation>
     </message>
 </context>
@@ -507,8 +507,8 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Spazio mette in pausa, 1 2 4 8 cambiano la velocità, Esc chiude</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
-        <translation>S mostra o nasconde l'ombra di atterraggio, M i segni delle forme</translation>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
+        <translation>S mostra o nasconde l&apos;ombra di atterraggio, M i segni delle forme</translation>
     </message>
 </context>
 </TS>

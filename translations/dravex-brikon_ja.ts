@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>ファイル「%1」を作成できません。%2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>ストリームの書き込みエラーです</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>ファイル「%1」を開けません。%2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>ファイル「%1」を読み込めません。%2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>ファイル「%1」に書き込めません。%2</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@
         <translation>スコア</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>F2キーでスタート</lengthvariant>
@@ -206,7 +206,7 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>次のブロック:</lengthvariant>
             <lengthvariant>ネクスト:</lengthvariant>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -245,15 +245,15 @@
         <translation>名前を入力してください（7文字まで）:</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd" />
+        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd"/>
 記録は残っています。次の記録のときと終了するときに、もう一度保存します。</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd" />
+        <translation>ハイスコアを %1 に保存できませんでした: %2<byte value="xd"/>
 これまで保存できなかった記録は失われました。</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@ The entries not saved before are lost.</source>
         <translation>トップ10プレイヤー:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>ソースコード、メモ、更新情報: ゲームのリポジトリ</translation>
     </message>
@@ -438,7 +438,7 @@ The entries not saved before are lost.</source>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>「再生」ボタンかダブルクリックで、その記録のリプレイを再生します</translation>
     </message>
 </context>
@@ -451,7 +451,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>プレイヤー</translation>
     </message>
 </context>
@@ -474,7 +474,7 @@ The entries not saved before are lost.</source>
         <translation>オプションファイルを開けませんでした (%1)。既定のオプションを使います。</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>オプションを「%1」に書き込めませんでした。</translation>
     </message>
 </context>
@@ -507,7 +507,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 スペースで一時停止、1 2 4 8 で速さ変更、Esc で終了</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S で着地点の影、M で形の印を表示/非表示</translation>
     </message>
 </context>

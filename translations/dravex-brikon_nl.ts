@@ -4,24 +4,24 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Kan bestand "%1" niet aanmaken. %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet aanmaken. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
         <translation>Fout bij het schrijven van de gegevensstroom</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Kan bestand "%1" niet openen. %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet openen. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Kan bestand "%1" niet lezen. %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet lezen. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>Kan niet schrijven naar bestand "%1". %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Kan niet schrijven naar bestand &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@
         <translation>Score</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Druk op F2 om te starten</lengthvariant>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -245,15 +245,15 @@
         <translation>Voer je naam in (7 tekens):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd" />
+        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd"/>
 Je score blijft bewaard; het spel probeert het opnieuw bij de volgende score en bij het afsluiten.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd" />
+        <translation>De beste scores konden niet worden opgeslagen in %1: %2<byte value="xd"/>
 De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
         <translation>Top 10 spelers:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Broncode, notities en updates: de eigen repository van het spel</translation>
     </message>
@@ -438,7 +438,7 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Bekijken of een dubbelklik speelt de opname van de regel af</translation>
     </message>
 </context>
@@ -451,7 +451,7 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Speler</translation>
     </message>
 </context>
@@ -474,7 +474,7 @@ De scores die nog niet waren opgeslagen, zijn verloren.</translation>
         <translation>Het optiebestand kon niet worden geopend (%1); het spel gebruikt de standaardopties.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>De opties konden niet naar ‘%1’ worden geschreven.</translation>
     </message>
 </context>
@@ -507,7 +507,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Spatie pauzeert, 1 2 4 8 kiezen de snelheid, Esc stopt</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S toont of verbergt de landingsschaduw, M de vormtekens</translation>
     </message>
 </context>

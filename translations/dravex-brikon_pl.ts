@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Błąd zapisu strumienia</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Nie można odczytać pliku „%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Nie można zapisać pliku „%1”. %2</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@
         <translation>Wynik</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Naciśnij F2, aby zacząć</lengthvariant>
@@ -194,6 +194,7 @@
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation>Pauza</translation>
     </message>
     <message>
@@ -211,7 +212,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -241,15 +242,15 @@
         <translation>Podaj swoje imię (7 znaków):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd" />
+        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd"/>
 Twój wynik został zachowany; gra spróbuje ponownie przy następnym wyniku i przy zamknięciu.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd" />
+        <translation>Nie udało się zapisać najlepszych wyników w %1: %2<byte value="xd"/>
 Wcześniej niezapisane wyniki zostały utracone.</translation>
     </message>
     <message>
@@ -258,7 +259,7 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
         <translation>10 najlepszych graczy:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Źródła, uwagi i aktualizacje: repozytorium gry</translation>
     </message>
@@ -434,7 +435,7 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Zobacz lub dwuklik odtwarza powtórkę wpisu</translation>
     </message>
 </context>
@@ -447,7 +448,7 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Gracz</translation>
     </message>
 </context>
@@ -470,7 +471,7 @@ Wcześniej niezapisane wyniki zostały utracone.</translation>
         <translation>Nie udało się otworzyć pliku opcji (%1); gra używa opcji domyślnych.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Nie udało się zapisać opcji do „%1”.</translation>
     </message>
 </context>
@@ -503,7 +504,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Spacja wstrzymuje, 1 2 4 8 zmieniają prędkość, Esc kończy</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S pokazuje lub ukrywa cień lądowania, M znaki kształtów</translation>
     </message>
 </context>

@@ -4,24 +4,24 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>Não foi possível criar o arquivo "%1". %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
         <translation>Erro de escrita no fluxo</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>Não foi possível abrir o arquivo "%1". %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>Não foi possível ler o arquivo "%1". %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível ler o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>Não foi possível gravar o arquivo "%1". %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>Não foi possível gravar o arquivo &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@
         <translation>Pontos</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Pressione F2 para começar</lengthvariant>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -245,15 +245,15 @@
         <translation>Digite seu nome (7 caracteres):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Não foi possível salvar as melhores pontuações em %1: %2<byte value="xd" />
+        <translation>Não foi possível salvar as melhores pontuações em %1: %2<byte value="xd"/>
 Sua pontuação foi mantida; o jogo tentará de novo na próxima pontuação e ao fechar.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>Não foi possível salvar as melhores pontuações em %1: %2<byte value="xd" />
+        <translation>Não foi possível salvar as melhores pontuações em %1: %2<byte value="xd"/>
 As pontuações que não tinham sido salvas foram perdidas.</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
         <translation>Os 10 melhores jogadores:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Código-fonte, notas e atualizações: o repositório do jogo</translation>
     </message>
@@ -438,7 +438,7 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Assistir ou um clique duplo mostra o replay da entrada</translation>
     </message>
 </context>
@@ -451,7 +451,7 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Jogador</translation>
     </message>
 </context>
@@ -474,7 +474,7 @@ As pontuações que não tinham sido salvas foram perdidas.</translation>
         <translation>Não foi possível abrir o arquivo de opções (%1); o jogo usa as opções padrão.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Não foi possível gravar as opções em “%1”.</translation>
     </message>
 </context>
@@ -507,7 +507,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Espaço pausa, 1 2 4 8 mudam a velocidade, Esc encerra</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S mostra ou oculta a sombra de pouso, M as marcas das peças</translation>
     </message>
 </context>

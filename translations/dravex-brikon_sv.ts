@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Kan inte skapa filen ”%1”. %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Fel vid skrivning av dataström</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Kan inte öppna filen ”%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Kan inte läsa filen ”%1”. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Kan inte skriva till filen ”%1”. %2</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@
         <translation>Poäng</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Tryck på F2 för att börja</lengthvariant>
@@ -194,6 +194,7 @@
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation>Pausat</translation>
     </message>
     <message>
@@ -202,7 +203,7 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Nästa form:</lengthvariant>
             <lengthvariant>Nästa:</lengthvariant>
@@ -210,7 +211,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -240,15 +241,15 @@
         <translation>Ange ditt namn (7 tecken):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd" />
+        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd"/>
 Ditt resultat finns kvar; spelet försöker igen vid nästa resultat och när det avslutas.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd" />
+        <translation>Topplistan kunde inte sparas i %1: %2<byte value="xd"/>
 Resultat som inte sparats tidigare har gått förlorade.</translation>
     </message>
     <message>
@@ -257,7 +258,7 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
         <translation>Topp 10 spelare:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Källkod, anteckningar och uppdateringar: spelets eget förråd</translation>
     </message>
@@ -433,7 +434,7 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>Titta eller ett dubbelklick spelar upp postens repris</translation>
     </message>
 </context>
@@ -446,7 +447,7 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Spelare</translation>
     </message>
 </context>
@@ -469,7 +470,7 @@ Resultat som inte sparats tidigare har gått förlorade.</translation>
         <translation>Alternativfilen kunde inte öppnas (%1); spelet använder standardalternativen.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Alternativen kunde inte skrivas till ”%1”.</translation>
     </message>
 </context>
@@ -502,7 +503,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Blanksteg pausar, 1 2 4 8 väljer hastighet, Esc avslutar</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S visar eller döljer landningsskuggan, M formmärkena</translation>
     </message>
 </context>

@@ -4,24 +4,24 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
-        <translation>"%1" dosyası oluşturulamıyor. %2</translation>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası oluşturulamıyor. %2</translation>
     </message>
     <message>
         <source>Stream write error</source>
         <translation>Akış yazma hatası</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
-        <translation>"%1" dosyası açılamıyor. %2</translation>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası açılamıyor. %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
-        <translation>"%1" dosyası okunamıyor. %2</translation>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyası okunamıyor. %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
-        <translation>"%1" dosyasına yazılamıyor. %2</translation>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
+        <translation>&quot;%1&quot; dosyasına yazılamıyor. %2</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     <name>SaveFailures</name>
     <message>
         <source>The settings cannot be saved there. Close without saving them, or Cancel to keep the game open and close it again once the folder takes the file.</source>
-        <translation>Ayarlar oraya kaydedilemiyor. Kaydetmeden kapatın ya da oyunu açık tutmak için İptal'i seçin ve klasör dosyayı kabul ettiğinde yeniden kapatın.</translation>
+        <translation>Ayarlar oraya kaydedilemiyor. Kaydetmeden kapatın ya da oyunu açık tutmak için İptal&apos;i seçin ve klasör dosyayı kabul ettiğinde yeniden kapatın.</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@
         <translation>Puan</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Başlamak için F2’ye basın</lengthvariant>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -245,15 +245,15 @@
         <translation>Adınızı girin (7 karakter):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd" />
+        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd"/>
 Puanınız korunuyor; oyun bir sonraki puanda ve kapanırken yeniden deneyecek.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd" />
+        <translation>En iyi puanlar %1 dosyasına kaydedilemedi: %2<byte value="xd"/>
 Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     </message>
     <message>
@@ -262,7 +262,7 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
         <translation>En iyi 10 oyuncu:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Kaynak kodu, notlar ve güncellemeler: oyunun kendi deposu</translation>
     </message>
@@ -438,7 +438,7 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>İzle veya çift tıklama kaydın tekrarını oynatır</translation>
     </message>
 </context>
@@ -451,7 +451,7 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Oyuncu</translation>
     </message>
 </context>
@@ -474,7 +474,7 @@ Daha önce kaydedilmemiş puanlar kayboldu.</translation>
         <translation>Seçenek dosyası açılamadı (%1); oyun varsayılan seçenekleri kullanıyor.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Seçenekler “%1” dosyasına yazılamadı.</translation>
     </message>
 </context>
@@ -507,7 +507,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Boşluk duraklatır, 1 2 4 8 hızı seçer, Esc bitirir</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S iniş gölgesini, M şekil işaretlerini gösterir ya da gizler</translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>Не вдалося створити файл «%1». %2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>Помилка запису потоку</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не вдалося відкрити файл «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>Не вдалося прочитати файл «%1». %2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>Не вдалося записати файл «%1». %2</translation>
     </message>
 </context>
@@ -188,7 +188,7 @@
         </translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>Натисніть F2, щоб почати</lengthvariant>
@@ -197,6 +197,7 @@
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
@@ -205,7 +206,7 @@
     </message>
     <message>
         <source>Next shape:</source>
-        <extracomment>The label over the next shape in the narrow side panel: 35 pixels at the smallest block size, 67 at the default one; give short variants.</extracomment>
+        <extracomment>The label over the next shape in the narrow side panel: 32 pixels at the smallest block size, 64 at the default one; give short variants.</extracomment>
         <translation variants="yes">
             <lengthvariant>Наступна фігура:</lengthvariant>
             <lengthvariant>Наступна:</lengthvariant>
@@ -214,7 +215,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -244,15 +245,15 @@
         <translation>Введіть ім’я (до 7 символів):</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd" />
+        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd"/>
 Ваш результат не втрачено; гра спробує ще раз під час наступного результату та під час закриття.</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd" />
+        <translation>Не вдалося зберегти таблицю рекордів у %1: %2<byte value="xd"/>
 Результати, не збережені раніше, втрачено.</translation>
     </message>
     <message>
@@ -261,7 +262,7 @@ The entries not saved before are lost.</source>
         <translation>10 найкращих гравців:</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>Вихідний код, нотатки й оновлення: власний репозиторій гри</translation>
     </message>
@@ -437,7 +438,7 @@ The entries not saved before are lost.</source>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>«Переглянути» або подвійне клацання — перегляд запису гри</translation>
     </message>
 </context>
@@ -450,7 +451,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>Гравець</translation>
     </message>
 </context>
@@ -473,7 +474,7 @@ The entries not saved before are lost.</source>
         <translation>Не вдалося відкрити файл параметрів (%1); гра використовує типові параметри.</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>Не вдалося записати параметри до «%1».</translation>
     </message>
 </context>
@@ -506,7 +507,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 Пробіл — пауза, 1 2 4 8 — швидкість, Esc — вихід</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S показує або ховає тінь приземлення, M — позначки фігур</translation>
     </message>
 </context>

@@ -4,7 +4,7 @@
 <context>
     <name>Files</name>
     <message>
-        <source>Cannot create file "%1". %2</source>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
         <translation>无法创建文件“%1”。%2</translation>
     </message>
     <message>
@@ -12,15 +12,15 @@
         <translation>数据流写入错误</translation>
     </message>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>无法打开文件“%1”。%2</translation>
     </message>
     <message>
-        <source>Cannot read file "%1". %2</source>
+        <source>Cannot read file &quot;%1&quot;. %2</source>
         <translation>无法读取文件“%1”。%2</translation>
     </message>
     <message>
-        <source>Cannot write file "%1". %2</source>
+        <source>Cannot write file &quot;%1&quot;. %2</source>
         <translation>无法写入文件“%1”。%2</translation>
     </message>
 </context>
@@ -185,7 +185,7 @@
         <translation>得分</translation>
     </message>
     <message>
-        <source>Press "F2" key to start</source>
+        <source>Press &quot;F2&quot; key to start</source>
         <extracomment>Shown in the middle of the board before the first game. Across the whole control: 118 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation variants="yes">
             <lengthvariant>按 F2 键开始</lengthvariant>
@@ -194,6 +194,7 @@
     </message>
     <message>
         <source>Paused</source>
+        <extracomment>Centred on the control but kept left of the side panel: about 36 pixels at the smallest block size, so give a short variant.</extracomment>
         <translation>已暂停</translation>
     </message>
     <message>
@@ -211,7 +212,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>The score line: %1 is the label ("Score"), %2 the score.</extracomment>
+        <extracomment>The score line: %1 is the label (&quot;Score&quot;), %2 the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
 </context>
@@ -241,15 +242,15 @@
         <translation>请输入你的名字（最多 7 个字符）：</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 Your entry is kept; the game tries again with the next entry and when it closes.</source>
-        <translation>无法将最高分保存到 %1：%2<byte value="xd" />
+        <translation>无法将最高分保存到 %1：%2<byte value="xd"/>
 你的成绩已保留；游戏会在下次记录成绩和关闭时再次尝试保存。</translation>
     </message>
     <message>
-        <source>The best scores could not be saved to %1: %2<byte value="xd" />
+        <source>The best scores could not be saved to %1: %2<byte value="xd"/>
 The entries not saved before are lost.</source>
-        <translation>无法将最高分保存到 %1：%2<byte value="xd" />
+        <translation>无法将最高分保存到 %1：%2<byte value="xd"/>
 之前未能保存的成绩已丢失。</translation>
     </message>
     <message>
@@ -258,7 +259,7 @@ The entries not saved before are lost.</source>
         <translation>前十名玩家：</translation>
     </message>
     <message>
-        <source>Source, notes and updates: the game's own repository</source>
+        <source>Source, notes and updates: the game&apos;s own repository</source>
         <extracomment>The About box: where the game lives.</extracomment>
         <translation>源代码、说明和更新：游戏自己的代码仓库</translation>
     </message>
@@ -434,7 +435,7 @@ The entries not saved before are lost.</source>
 <context>
     <name>TListing</name>
     <message>
-        <source>Watch or a double click shows an entry's replay</source>
+        <source>Watch or a double click shows an entry&apos;s replay</source>
         <translation>点击“观看”或双击即可观看该条目的回放</translation>
     </message>
 </context>
@@ -447,7 +448,7 @@ The entries not saved before are lost.</source>
     </message>
     <message>
         <source>Player</source>
-        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes "Player".</extracomment>
+        <extracomment>The name the query proposes after a good game; at most 7 letters (fewer in Chinese and Japanese), or the game proposes &quot;Player&quot;.</extracomment>
         <translation>玩家</translation>
     </message>
 </context>
@@ -470,7 +471,7 @@ The entries not saved before are lost.</source>
         <translation>无法打开选项文件（%1）；游戏使用默认选项。</translation>
     </message>
     <message>
-        <source>The options could not be written to "%1".</source>
+        <source>The options could not be written to &quot;%1&quot;.</source>
         <translation>无法将选项写入“%1”。</translation>
     </message>
 </context>
@@ -503,7 +504,7 @@ Space pauses, 1 2 4 8 set the speed, Esc ends</source>
 空格键暂停，1 2 4 8 调节速度，Esc 结束</translation>
     </message>
     <message>
-        <source>S shows or hides the landing shadow, M the shapes' marks</source>
+        <source>S shows or hides the landing shadow, M the shapes&apos; marks</source>
         <translation>S 显示或隐藏落点阴影，M 显示或隐藏形状标记</translation>
     </message>
 </context>
