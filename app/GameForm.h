@@ -138,6 +138,8 @@ class TGameForm : public QMainWindow {
     // True once the window has closed: after FormCreate failed to read the settings file, or
     // after a close that went through.
     bool Closed() const { return closed_; }
+    // A signal's close left something unsaved (and said so on stderr).
+    bool LostAtSessionEnd() const { return saveFailures_.LostAtSessionEnd(); }
     // The session ends (a logout, Ctrl+C): the window closes at once, saving what it can; what it
     // cannot save is told on stderr, and open boxes close. A name query still open enters the
     // score under what was typed so far.

@@ -4,15 +4,12 @@
 
 #include <cstdio>
 
-namespace {
-
-void WriteLine(QString text) {
+void TSaveFailures::WriteLine(QString text) {
+    lostAtSessionEnd_ = true;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     std::fprintf(stderr, "DravexBrikon3: %s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
 }
-
-} // namespace
 
 bool TSaveFailures::CloseWithoutSettings(const QString &reason) {
     if (sessionEnding_) {

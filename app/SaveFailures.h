@@ -14,6 +14,8 @@ class TSaveFailures {
 
     void SessionEnds() { sessionEnding_ = true; }
     bool SessionEnding() const { return sessionEnding_; }
+    // Something went unsaved once the session was ending: the program's status has to say so.
+    bool LostAtSessionEnd() const { return lostAtSessionEnd_; }
 
     // A close could not save the settings, for `reason`: true when the window closes all the same,
     // because the player chose so or because the session ended meanwhile.
@@ -22,6 +24,9 @@ class TSaveFailures {
     void Tell(const QString &text);
 
   private:
+    void WriteLine(QString text);
+
     TDialogs &dialogs_;
     bool sessionEnding_ = false;
+    bool lostAtSessionEnd_ = false;
 };

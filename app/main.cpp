@@ -68,5 +68,5 @@ int main(int argc, char **argv) {
     const int status = QApplication::exec();
     if (form.Closed())
         deadline.Saved(); // a close that a signal interrupted has finished saving
-    return status;
+    return form.LostAtSessionEnd() ? 1 : status;
 }

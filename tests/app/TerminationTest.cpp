@@ -61,6 +61,7 @@ TEST(Termination, ASignalEndsTheProgramWhereTheSettingsCannotBeSaved) {
     StartAndSignal(program, dir, SIGTERM);
     ASSERT_TRUE(program.waitForFinished(20000)) << "still running after 20 s";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
     EXPECT_TRUE(program.readAllStandardError().contains(
         "DravexBrikon3: the settings were not saved: Cannot create file"));
 }
