@@ -11,13 +11,13 @@
 namespace {
 
 const TCodePage kCentral("windows-1250");
-const TCodePage kWestern("windows-1252");
+const TCodePage kWesternPage("windows-1252");
 
 TEntryName Typed(const char *utf8) {
     return ScoreNameFromEntry(QString::fromUtf8(utf8), kCentral, 7);
 }
 
-struct Folder {
+struct NamesFolder {
     QTemporaryDir dir;
     QString path = dir.filePath("Brikon.dat");
     QString names = dir.filePath("Brikon.dat.replays/names");
@@ -47,7 +47,7 @@ QStringList Utf8(std::initializer_list<const char *> texts) {
 QStringList List(const std::vector<QString> &names) { return {names.begin(), names.end()}; }
 
 TEST(ScoreNames, TypedNamesShowUnderAnyPageWhileTheScoreFileHoldsTheOriginalsBytes) {
-    Folder folder;
+    NamesFolder folder;
     {
         TGameScores table;
         TSharedScoreFile file(table, folder.path);
@@ -61,16 +61,16 @@ TEST(ScoreNames, TypedNamesShowUnderAnyPageWhileTheScoreFileHoldsTheOriginalsByt
     EXPECT_EQ(scores.readAll(), QByteArray("Ji\xF8\xED\t50\r\n?\t40\r\n?\t40\r\nEva\t30\r\n"));
     const QStringList typed = Utf8({"Jiří", "王", "李", "Eva"});
     EXPECT_EQ(List(folder.Shown(kCentral)), typed);
-    EXPECT_EQ(List(folder.Shown(kWestern)), typed);
+    EXPECT_EQ(List(folder.Shown(kWesternPage)), typed);
 
     // Only the score file travels: its bytes as the reader's page has them.
     QFile::remove(folder.names);
     EXPECT_EQ(List(folder.Shown(kCentral)), Utf8({"Jiří", "?", "?", "Eva"}));
-    EXPECT_EQ(List(folder.Shown(kWestern)), Utf8({"Jiøí", "?", "?", "Eva"}));
+    EXPECT_EQ(List(folder.Shown(kWesternPage)), Utf8({"Jiøí", "?", "?", "Eva"}));
 }
 
 TEST(ScoreNames, EntriesOfOtherCopiesAreReadInThePageAndThoseThatLeftAreForgotten) {
-    Folder folder;
+    NamesFolder folder;
     TGameScores table;
     table.SetMaxRecords(2);
     TSharedScoreFile file(table, folder.path);
@@ -85,13 +85,13 @@ TEST(ScoreNames, EntriesOfOtherCopiesAreReadInThePageAndThoseThatLeftAreForgotte
 }
 
 TEST(ScoreNames, AnEntryNotYetOnDiskShowsAsTypedAndItsSaveWritesItsName) {
-    Folder folder;
+    NamesFolder folder;
     TGameScores table;
     TSharedScoreFile file(table, folder.path);
     file.Keep(Typed("Dvořák"), 10);
-    EXPECT_EQ(List(file.ShownNames(kWestern)), Utf8({"Dvořák"}));
+    EXPECT_EQ(List(file.ShownNames(kWesternPage)), Utf8({"Dvořák"}));
     file.SaveUnsaved();
-    EXPECT_EQ(List(folder.Shown(kWestern)), Utf8({"Dvořák"}));
+    EXPECT_EQ(List(folder.Shown(kWesternPage)), Utf8({"Dvořák"}));
 }
 
 // Lines that are not whole name nobody: their entry shows its bytes as the page reads them.
@@ -110,29 +110,29 @@ TEST(ScoreNames, ADamagedOrHostileNamesFileNamesOnlyWhatItHoldsWhole) {
         {"name of 256 characters", "5\t416e6e\t" + QByteArray(256, 'n')},
     };
     for (const auto &c : cases) {
-        Folder folder;
+        NamesFolder folder;
         folder.Write(folder.path, "Ann\t5\r\n");
         folder.Write(folder.names, c.line + "\n");
-        EXPECT_EQ(List(folder.Shown(kWestern)), QStringList{"Ann"}) << c.what;
+        EXPECT_EQ(List(folder.Shown(kWesternPage)), QStringList{"Ann"}) << c.what;
     }
-    Folder folder;
+    NamesFolder folder;
     folder.Write(folder.path, "Ann\t5\r\n");
     folder.Write(folder.names, "5\t416e6e\tAnna\n");
-    EXPECT_EQ(List(folder.Shown(kWestern)), QStringList{"Anna"}) << "a whole line";
+    EXPECT_EQ(List(folder.Shown(kWesternPage)), QStringList{"Anna"}) << "a whole line";
     // The reader stops at its bound: a line behind 64 KiB of junk is never read.
     folder.Write(folder.names, QByteArray(64 * 1024, '\n') + "5\t416e6e\tAnna\n");
-    EXPECT_EQ(List(folder.Shown(kWestern)), QStringList{"Ann"}) << "behind the bound";
+    EXPECT_EQ(List(folder.Shown(kWesternPage)), QStringList{"Ann"}) << "behind the bound";
 }
 
 TEST(ScoreNames, ANamesFileThatCannotBeWrittenCostsOnlyTheExactNames) {
-    Folder folder;
+    NamesFolder folder;
     folder.Write(folder.dir.filePath("Brikon.dat.replays"), "a file where the folder goes");
     TGameScores table;
     TSharedScoreFile file(table, folder.path);
     EXPECT_NO_THROW(file.Add(Typed("Jiří"), 5));
     EXPECT_FALSE(file.HasUnsaved());
     EXPECT_EQ(List(folder.Shown(kCentral)), Utf8({"Jiří"}));
-    EXPECT_EQ(List(folder.Shown(kWestern)), Utf8({"Jiøí"}));
+    EXPECT_EQ(List(folder.Shown(kWesternPage)), Utf8({"Jiøí"}));
 }
 
 } // namespace
