@@ -72,7 +72,7 @@ const THostileCase kHostile[] = {
      "repeat.delay = 9999999999\nrepeat.rate = 0\nlanding-shadow = yes\nleft.pad = z\n"
      "turn = Ctrl+Up, Ctrl+Down\nright = NoSuchKey\n",
      true, [](const TOptions &o) { EXPECT_TRUE(o == TOptions{}); }},
-    {"NUL bytes and no final newline", QByteArray("shape-marks = on\n\0\0\0 = \0", 26), true,
+    {"NUL bytes and no final newline", QByteArray("shape-marks = on\n\0\0\0 = \0", 24), true,
      [](const TOptions &o) { EXPECT_TRUE(o.ShapeMarks); }},
     {"a line far too long", "shape-marks = on\n" + QByteArray(10000, 'x') + "\n", true,
      [](const TOptions &o) { EXPECT_TRUE(o.ShapeMarks); }},
