@@ -291,9 +291,9 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QImage pathBackground_; // the background lightened as under the falling shape's path
     int backgroundSerial_ = 0;
     TDravexTimer *timer_;
-    TGameRules rules_{this};
+    TGameRules rules_;
     // The rules' state as the painting reads it.
-    TGameField &field_ = rules_.Field();
+    TGameField field_{*this, rules_.Field()};
     const TGameState &state_ = rules_.State();
     const TFigure &current_ = rules_.Current();
     const TFigure &next_ = rules_.Next();

@@ -39,7 +39,7 @@ void MakeFigure(TFigColorSet colorSet, TFigCells &cells, TRandom &random) {
     const TColor base = RandomBaseColor(colorSet, random);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            cells[x][y].Color = ShiftColor(base, -15 * y);
+            cells[x][y].Color = ShiftRGB(base, -15 * y); // base is a plain colour
             cells[x][y].Angle = random(360);
             cells[x][y].Kind = kind;
         }

@@ -3,6 +3,16 @@
 #include "game/BlockDrawing.h"
 #include "game/ShapeMarks.h"
 
+TGameField::TGameField(const TFieldOwner &game, TBoard &board) : game_(game), board_(board) {
+    board_.Watch(this);
+    if (board_.Columns() > 0) // the owner may still be under construction: ask it nothing yet
+        BoardReset();
+}
+
+TGameField::~TGameField() {
+    board_.Watch(nullptr);
+}
+
 QImage TGameField::BlankImage() const {
     const int size = game_.CellSize();
     if (size <= 0)
@@ -12,28 +22,57 @@ QImage TGameField::BlankImage() const {
     return image;
 }
 
-void TGameField::Init() {
+void TGameField::BoardReset() {
     ++revision_;
     cells_.clear();
-    const int columns = std::max(0, game_.BoardWidth());
-    const int rows = std::max(0, game_.BoardHeight());
     const QImage blank = BlankImage();
-    cells_.assign(columns, std::vector<TFieldCell>(rows));
-    for (auto &column : cells_)
-        for (TFieldCell &cell : column)
-            cell.Image = blank; // shared until first drawn into
+    cells_.assign(board_.Columns(), std::vector<TFieldCell>(board_.Rows()));
+    for (int col = 0; col < Columns(); ++col)
+        for (int row = 0; row < Rows(); ++row) {
+            TakeCell(col, row);
+            cells_[col][row].Image = blank; // shared until first drawn into
+        }
+}
+
+void TGameField::TakeCell(int col, int row) {
+    const TBoardCell &from = board_.GetCell(col, row);
+    TFieldCell &to = cells_[col][row];
+    to.Filled = from.Filled;
+    to.Color = from.Color;
+    to.Angle = from.Angle;
+    to.Kind = from.Kind;
+}
+
+void TGameField::CellSet(int col, int row) {
+    if (!Contains(col, row))
+        return;
+    ++revision_;
+    TakeCell(col, row);
+    RenderCell(col, row);
+}
+
+// The images swap, so that no picture is drawn again or changes hands.
+void TGameField::CellMovedDown(int col, int fromRow, int toRow) {
+    if (!Contains(col, fromRow) || !Contains(col, toRow))
+        return;
+    ++revision_;
+    cells_[col][fromRow].Image.swap(cells_[col][toRow].Image);
+    TakeCell(col, fromRow);
+    TakeCell(col, toRow);
+}
+
+void TGameField::CellCleared(int col, int row) {
+    if (!Contains(col, row))
+        return;
+    ++revision_;
+    cells_[col][row].Filled = false;
 }
 
 void TGameField::SetCell(int col, int row, const TFieldCell &cell) {
     if (!Contains(col, row))
         return;
-    ++revision_;
-    TFieldCell &target = cells_[col][row];
-    target.Filled = cell.Filled;
-    target.Image = cell.Image; // copy on write: the images stay separate objects
-    target.Color = cell.Color;
-    target.Angle = cell.Angle;
-    target.Kind = cell.Kind;
+    board_.SetCell(col, row, {cell.Filled, cell.Color, cell.Angle, cell.Kind});
+    cells_[col][row].Image = cell.Image; // copy on write: the images stay separate objects
 }
 
 void TGameField::RenderCell(int col, int row) {
@@ -63,18 +102,4 @@ void TGameField::RenderAll() {
             RenderCell(col, row);
         }
     }
-}
-
-void TGameField::PutBlock(int col, int row, const TFigCell &cell) {
-    if (!Contains(col, row))
-        return;
-    ++revision_;
-    TFieldCell &target = cells_[col][row];
-    target.Filled = cell.Filled;
-    if (!cell.Filled)
-        return;
-    target.Color = cell.Color;
-    target.Angle = cell.Angle;
-    target.Kind = cell.Kind;
-    RenderCell(col, row);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Board.h"
 #include "game/Figure.h"
 #include "graphics/Color.h"
 
@@ -35,52 +36,38 @@ class TFieldOwner {
     ~TFieldOwner() = default;
 };
 
-// The board: every cell keeps its block ready drawn, so painting only copies images and a
-// block that lies still is never drawn again. Cells outside the grid read as empty and take no
-// writes.
-class TGameField {
+// The pictures of the rules' board: every cell keeps its block ready drawn, so painting only
+// copies images and a block that lies still is never drawn again. It follows each change of
+// the board it watches, and its own changes go to that board, so both always hold the same
+// cells. Cells outside the grid read as empty and take no writes.
+class TGameField : private TBoardWatcher {
   public:
-    explicit TGameField(const TFieldOwner &game) : game_(game) {}
+    TGameField(const TFieldOwner &game, TBoard &board);
+    ~TGameField();
+    TGameField(const TGameField &) = delete;
+    TGameField &operator=(const TGameField &) = delete;
 
     int Columns() const { return static_cast<int>(cells_.size()); }
     int Rows() const { return cells_.empty() ? 0 : static_cast<int>(cells_.front().size()); }
 
     // An empty grid of the owner's current dimensions, with blank images of its cell size.
-    void Init();
+    void Init() { board_.Init(game_.BoardWidth(), game_.BoardHeight()); }
 
-    // Inline: the rules ask for cells in their innermost loops.
     const TFieldCell &GetCell(int col, int row) const {
         static const TFieldCell outside{};
         return Contains(col, row) ? cells_[col][row] : outside;
     }
     // Copies Filled, the picture, Color, Angle and Kind; the target keeps an image of its own.
     void SetCell(int col, int row, const TFieldCell &cell);
-    // Moves a cell down to `toRow` of its column, as SetCell would copy it; what is left at
-    // `fromRow` is to be written or emptied next. Swapped, so that no image changes hands.
-    void MoveCellDown(int col, int fromRow, int toRow) {
-        if (!Contains(col, fromRow) || !Contains(col, toRow))
-            return;
-        ++revision_;
-        TFieldCell &from = cells_[col][fromRow], &to = cells_[col][toRow];
-        std::swap(from.Filled, to.Filled);
-        from.Image.swap(to.Image); // the handles only, inline: no call into Qt
-        std::swap(from.Color, to.Color);
-        std::swap(from.Angle, to.Angle);
-        std::swap(from.Kind, to.Kind);
-    }
+    void MoveCellDown(int col, int fromRow, int toRow) { board_.MoveCellDown(col, fromRow, toRow); }
     // Draws a filled cell's block into its image; an empty cell is left as it is.
     void RenderCell(int col, int row);
     // Brings every image to the current cell size and redraws every filled cell.
     void RenderAll();
     // Empties a cell; its image stays, unpainted.
-    void ClearCell(int col, int row) {
-        if (Contains(col, row)) {
-            cells_[col][row].Filled = false;
-            ++revision_;
-        }
-    }
+    void ClearCell(int col, int row) { board_.ClearCell(col, row); }
     // Fixes one cell of a landed shape into the board and draws it.
-    void PutBlock(int col, int row, const TFigCell &cell);
+    void PutBlock(int col, int row, const TFigCell &cell) { board_.PutBlock(col, row, cell); }
 
     bool IsFilled(int col, int row) const { return GetCell(col, row).Filled; }
     bool Contains(int col, int row) const {
@@ -92,9 +79,16 @@ class TGameField {
     unsigned long long Revision() const { return revision_; }
 
   private:
+    void BoardReset() override;
+    void CellSet(int col, int row) override;
+    void CellMovedDown(int col, int fromRow, int toRow) override;
+    void CellCleared(int col, int row) override;
+    // The board's cell into this one's, the picture left alone.
+    void TakeCell(int col, int row);
     QImage BlankImage() const;
 
     const TFieldOwner &game_;
+    TBoard &board_;
     std::vector<std::vector<TFieldCell>> cells_; // [col][row]
     unsigned long long revision_ = 0;
 };

@@ -22,7 +22,7 @@ void TGameRules::MakeNext() {
 
 void TGameRules::NewGame(std::uint64_t seed) {
     random_ = TRandom(seed);
-    field_.Init();
+    field_.Init(width_, height_);
     MakeNext();
     current_.Active = false;
     state_ = gsRunning;

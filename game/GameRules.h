@@ -1,23 +1,22 @@
 #pragma once
 
+#include "game/Board.h"
 #include "game/Figure.h"
 #include "game/GameEnums.h"
-#include "game/GameField.h"
 #include "game/Random.h"
 
 #include <cstdint>
 
 // The rules of a game, with no window and no event loop: the board, the falling and the next
 // shape, moves, turns, landing, full rows, score and state. Whoever runs them calls Step at
-// each tick and the moves on keys, and shows the result. The board draws its cells' pictures
-// through `look`; without one it keeps none.
-class TGameRules : private TFieldOwner {
+// each tick and the moves on keys, and shows the result; pictures of the board follow it
+// through its watcher. They need nothing of Qt Gui.
+class TGameRules {
   public:
     // What a step did; after Landed, LastRows tells how many rows it removed.
     enum class TStep { Entered, Fell, Landed, Ended };
 
-    explicit TGameRules(const TFieldOwner *look = nullptr)
-        : look_(look), random_(TRandom::FromClock()) {}
+    TGameRules() : random_(TRandom::FromClock()) {}
     TGameRules(const TGameRules &) = delete;
     TGameRules &operator=(const TGameRules &) = delete;
 
@@ -58,23 +57,14 @@ class TGameRules : private TFieldOwner {
     void SetLines(int lines) { lines_ = lines; }
     void SetFigColorSet(TFigColorSet set) { figColorSet_ = set; }
 
-    TGameField &Field() { return field_; }
-    const TGameField &Field() const { return field_; }
+    TBoard &Field() { return field_; }
+    const TBoard &Field() const { return field_; }
     TFigure &Current() { return current_; }
     const TFigure &Current() const { return current_; }
     TFigure &Next() { return next_; }
     const TFigure &Next() const { return next_; }
 
   private:
-    int BoardWidth() const override { return width_; }
-    int BoardHeight() const override { return height_; }
-    int BlockSize() const override { return look_ ? look_->BlockSize() : 0; }
-    bool Gradient() const override { return look_ && look_->Gradient(); }
-    bool FramedBlock() const override { return look_ && look_->FramedBlock(); }
-    int CellSize() const override { return look_ ? look_->CellSize() : 0; }
-    int FrameWidth() const override { return look_ ? look_->FrameWidth() : 1; }
-    bool ShapeMarks() const override { return look_ && look_->ShapeMarks(); }
-
     void MakeNext();
     bool CanFall() const { return FitsAt(current_.Y + 1); }
     // The falling shape, in its column, would lie on no block and within the board at `row`.
@@ -82,8 +72,7 @@ class TGameRules : private TFieldOwner {
     bool Land(); // false when the landing ended the game
     int RemoveFullRows();
 
-    const TFieldOwner *look_;
-    TGameField field_{*this};
+    TBoard field_;
     TRandom random_;
     TGameState state_ = gsIdle;
     TFigure current_;

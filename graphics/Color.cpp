@@ -48,12 +48,6 @@ TColor FromQColor(const QColor &c) {
     return RGBColor(c.red(), c.green(), c.blue());
 }
 
-int ShiftChannel(int ch, int percent) {
-    if (percent > 0)
-        return ch + ((255 - ch) * percent) / 100;
-    return ch - (ch * -percent) / 100;
-}
-
 } // namespace
 
 TColor ColorToRGB(TColor color) {
@@ -70,11 +64,7 @@ TColor ColorToRGB(TColor color) {
 }
 
 TColor ShiftColor(TColor color, int percent) {
-    TColor c = ColorToRGB(color);
-    if (percent == 0)
-        return c;
-    return RGBColor(ShiftChannel(RedOf(c), percent), ShiftChannel(GreenOf(c), percent),
-                    ShiftChannel(BlueOf(c), percent));
+    return ShiftRGB(ColorToRGB(color), percent);
 }
 
 std::optional<QByteArray> ColorToIdent(TColor color) {

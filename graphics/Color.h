@@ -38,6 +38,15 @@ constexpr TColor RGBColor(int r, int g, int b) {
     return static_cast<TColor>(r) | static_cast<TColor>(g) << 8 | static_cast<TColor>(b) << 16;
 }
 
+// ShiftColor for a plain colour: needs no palette, so the rules that shade their shapes link
+// without Qt Gui.
+constexpr TColor ShiftRGB(TColor c, int percent) {
+    const auto shift = [percent](int ch) {
+        return percent > 0 ? ch + ((255 - ch) * percent) / 100 : ch - (ch * -percent) / 100;
+    };
+    return percent == 0 ? c : RGBColor(shift(RedOf(c)), shift(GreenOf(c)), shift(BlueOf(c)));
+}
+
 // System colours come from the application's palette (fixed fallbacks when there is no
 // application); plain colours pass unchanged, top byte included.
 TColor ColorToRGB(TColor color);

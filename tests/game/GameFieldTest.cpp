@@ -25,7 +25,8 @@ QImage Block(int size, TColor color, bool gradient, bool framed, int angle) {
 class Field : public testing::Test {
   protected:
     FakeGame game;
-    TGameField field{game};
+    TBoard board;
+    TGameField field{game, board};
 };
 
 TEST_F(Field, HasNoGridBeforeInitAndEmptyCellsAfter) {
@@ -103,6 +104,30 @@ TEST_F(Field, RenderAllRedrawsAtTheNewSizeAndLook) {
     field.RenderAll();
     EXPECT_EQ(field.GetCell(3, 4).Image, Block(24, 0xC08040, false, true, 45));
     EXPECT_EQ(field.GetCell(0, 0).Image.size(), QSize(24, 24));
+}
+
+// The rules change their board alone; the pictures follow, and rows that drop keep theirs.
+TEST_F(Field, FollowsTheRulesBoardAndWritesToIt) {
+    board.Init(5, 6);
+    ASSERT_EQ(field.Columns(), 5);
+    ASSERT_EQ(field.Rows(), 6);
+    board.PutBlock(1, 2, {true, 0x3366CC, 200, 4});
+    EXPECT_EQ(field.GetCell(1, 2).Kind, 4);
+    EXPECT_EQ(field.GetCell(1, 2).Image, Block(8, 0x3366CC, true, true, 200));
+    const QImage drawn = field.GetCell(1, 2).Image;
+    board.MoveCellDown(1, 2, 5);
+    board.ClearCell(1, 2);
+    EXPECT_FALSE(field.IsFilled(1, 2));
+    ASSERT_TRUE(field.IsFilled(1, 5));
+    EXPECT_EQ(field.GetCell(1, 5).Color, 0x3366CCu);
+    EXPECT_EQ(field.GetCell(1, 5).Image.cacheKey(), drawn.cacheKey()) << "moved, not drawn again";
+
+    field.PutBlock(0, 0, {true, 0x00FF00, 0});
+    field.SetCell(4, 4, field.GetCell(0, 0));
+    field.ClearCell(1, 5);
+    EXPECT_TRUE(board.IsFilled(0, 0));
+    EXPECT_TRUE(board.IsFilled(4, 4));
+    EXPECT_FALSE(board.IsFilled(1, 5));
 }
 
 TEST_F(Field, CellsOutsideTheGridReadEmptyAndTakeNoWrites) {

@@ -14,12 +14,13 @@
 
 namespace {
 
-// The whole of what the rules decide, as text.
-template <class TGame> std::string Snapshot(const TGame &game, const TGameField &field) {
+// The whole of what the rules decide, as text; the control's board pictures and the rules' own
+// board alike.
+template <class TGame, class TField> std::string Snapshot(const TGame &game, const TField &field) {
     std::string s;
     for (int r = 0; r < field.Rows(); ++r)
         for (int c = 0; c < field.Columns(); ++c) {
-            const TFieldCell &cell = field.GetCell(c, r);
+            const auto &cell = field.GetCell(c, r);
             s += cell.Filled ? std::to_string(cell.Color) + ":" + std::to_string(cell.Angle) + " "
                              : ". ";
         }
