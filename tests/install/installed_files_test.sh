@@ -16,6 +16,7 @@ sizes=(16 22 24 32 48 64 128 256)
 expected=(
     "usr/games/dravex-brikon x"
     "usr/lib/games/dravex-brikon/DravexBrikon3 x"
+    "usr/lib/games/dravex-brikon/libdravex-brikon-game.so f"
     "usr/share/games/dravex-brikon/sndBlock.mp3 f"
     "usr/share/games/dravex-brikon/sndLine.mp3 f"
     "usr/share/games/dravex-brikon/sndOver.mp3 f"

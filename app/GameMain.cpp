@@ -5,7 +5,6 @@
 #include "app/SessionEnd.h"
 #include "app/TerminationSignals.h"
 #include "app/Translations.h"
-#include "app/VerifyCommand.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -33,10 +31,8 @@ constexpr std::chrono::milliseconds kEndLimit{800};
 
 } // namespace
 
-int main(int argc, char **argv) {
-    // Checking a replay needs no display: the rules play it alone.
-    if (argc == 3 && std::strcmp(argv[1], "--verify") == 0)
-        return VerifyCommand(QString::fromLocal8Bit(argv[2]), stdout, stderr);
+// The program (Launcher.cpp) loads the game from this library and runs it with its arguments.
+extern "C" __attribute__((visibility("default"))) int DravexBrikonGame(int argc, char **argv) {
     if (!HasDisplay()) {
         std::fprintf(stderr,
                      "DravexBrikon3: no display found (neither DISPLAY nor WAYLAND_DISPLAY is "
