@@ -89,8 +89,9 @@ int main(int argc, char **argv) {
                 replay.Events.size(), replay.Score);
     std::fflush(stdout); // or each child writes it again as it closes its copy
 
-    std::vector<TProgram> programs{{"reference", {VERIFY_REFERENCE, file}, 0, {}, {}},
-                                   {"DravexBrikon3", {DRAVEX_PROGRAM, "--verify", file}, 0, {}, {}}};
+    std::vector<TProgram> programs{
+        {"reference", {VERIFY_REFERENCE, file}, 0, {}, {}},
+        {"DravexBrikon3", {DRAVEX_PROGRAM, "--verify", file}, 0, {}, {}}};
     for (int i = 2; i < argc; ++i)
         programs.push_back({argv[i], {argv[i], "--verify", file}, 0, {}, {}});
     const auto measure = [runs](std::vector<TProgram> &programs, bool display) {

@@ -49,7 +49,8 @@ int main(int argc, char **argv) {
         crc = (crc >> 8) ^ kTable[(crc ^ static_cast<unsigned char>(bytes[i])) & 0xFFu];
     std::uint32_t stored = 0;
     for (int i = 0; i < 4; ++i)
-        stored |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[body + i])) << (8 * i);
+        stored |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[body + i]))
+                  << (8 * i);
     const bool whole = ~crc == stored;
     std::printf("%s\n", whole ? "checksum matches" : "checksum does not match");
     return whole ? 0 : 1;
