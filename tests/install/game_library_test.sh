@@ -14,15 +14,17 @@ fail() {
 }
 
 folder=usr/lib/games/dravex-brikon
-library=$(cd "$staged/$folder" && ls lib*.so)
-[ -n "$library" ] || fail "no game library beside the program"
+library=libdravex-brikon-game.so
+linked=$(ldd "$staged/$folder/DravexBrikon3")
+# A real library, but not the game's: one the program loads anyway.
+another=$(awk '$1 == "libz.so.1" { print $3 }' <<<"$linked")
 printf 'no replay' >"$tmp/not-a-replay.dbr"
 
 # name | what becomes of the library | what the message says
 cases=(
     "missing|rm|the game cannot be loaded"
     "damaged|printf 'not a library' >|the game cannot be loaded"
-    "another library|cp $(ldconfig -p | awk '/libz\.so\.1 .*x86-64/ { print $NF; exit }')|is not this game's library"
+    "another library|cp $another|is not this game's library"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r name change says <<<"$entry"
@@ -41,7 +43,6 @@ for entry in "${cases[@]}"; do
     grep -q "^Not a replay" "$tmp/err" || fail "$name: --verify says: $(cat "$tmp/err")"
 done
 
-linked=$(ldd "$staged/$folder/DravexBrikon3")
 for only_game in libQt6Gui libQt6Widgets libSDL2 libsndfile; do
     [[ "$linked" != *"$only_game"* ]] || fail "the program links $only_game, which only the game uses"
 done
