@@ -6,6 +6,7 @@
 // game and end at its first line: what splitting the check from the game costs the game's start.
 //
 //   verify_process [runs] [another DravexBrikon3 ...]
+//   verify_process --write FILE      only writes the replay (verify_instructions.sh counts on it)
 //
 // Further programs (an older build, say) are measured in the same rounds.
 #include "replay/ReplayFormat.h"
@@ -75,11 +76,13 @@ struct TProgram {
 } // namespace
 
 int main(int argc, char **argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const bool writeOnly = argc == 3 && std::string(argv[1]) == "--write";
+    const int runs = argc > 1 && !writeOnly ? std::max(1, std::atoi(argv[1])) : 200;
     QTemporaryDir dir;
     const TReplay replay = TReplayBot(1, 500).Play(1LL << 40, 10 * 60 * 1000);
     const QByteArray bytes = EncodeReplay(replay);
-    const std::string file = dir.filePath(QStringLiteral("ten-minutes.dbr")).toStdString();
+    const std::string file =
+        writeOnly ? argv[2] : dir.filePath(QStringLiteral("ten-minutes.dbr")).toStdString();
     QFile out(QString::fromStdString(file));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
         return 1;
@@ -87,6 +90,8 @@ int main(int argc, char **argv) {
     std::printf("replay: %lld bytes, %lld steps, %zu events, score %d\n",
                 static_cast<long long>(bytes.size()), static_cast<long long>(replay.StepCount()),
                 replay.Events.size(), replay.Score);
+    if (writeOnly)
+        return 0;
     std::fflush(stdout); // or each child writes it again as it closes its copy
 
     std::vector<TProgram> programs{
