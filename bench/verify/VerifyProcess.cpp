@@ -39,6 +39,7 @@ TSample Run(const std::vector<std::string> &args, bool display = true) {
     for (const std::string &a : args)
         argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
+    std::fflush(nullptr); // or the child writes what is buffered again as it closes its copy
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -92,7 +93,6 @@ int main(int argc, char **argv) {
                 replay.Events.size(), replay.Score);
     if (writeOnly)
         return 0;
-    std::fflush(stdout); // or each child writes it again as it closes its copy
 
     std::vector<TProgram> programs{
         {"reference", {VERIFY_REFERENCE, file}, 0, {}, {}},
