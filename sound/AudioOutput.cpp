@@ -4,7 +4,8 @@
 #include "sound/IdleTimer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,15 +13,12 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 // About 23 ms at 44.1 kHz: short enough that a sound follows its landing at once.
 constexpr int kBufferFrames = 1024;
-// SDL numbers open devices from 1; the mixer's is among the first few.
-constexpr SDL_AudioDeviceID kLastDeviceIdTried = 64;
 // Longer than the gaps between the sounds of a briskly played game, so that a game mostly keeps
 // the device; short enough that a pause or a game over frees the sound server at once for a
 // listener. Opening again costs a few milliseconds, once.
 constexpr std::chrono::seconds kCloseAfterSilence{3};
 
-// The one output of the process, made once; its address is what SDL_mixer's plain-function
-// callback reaches it by.
+// The one output of the process, made once.
 struct TOutputHolder {
     std::once_flag once;
     std::unique_ptr<TAudioOutput> output;
@@ -57,49 +55,38 @@ TAudioOutput::TAudioOutput()
       })) {}
 
 TMediaError TAudioOutput::OpenDevice(bool first) {
-    // No Mix_Init: files are decoded elsewhere, the mixer only mixes PCM. Sounds are decoded
-    // into the first device's format, so a later device must take it unchanged (SDL converts).
-    const int opened =
-        first ? Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames)
-              : Mix_OpenAudioDevice(frequency_, format_, channels_, kBufferFrames, nullptr, 0);
-    if (opened != 0)
+    // Sounds are decoded into the first device's format, so a later device must take it
+    // unchanged (SDL converts). The first takes the hardware's rate and channels where it
+    // differs, so that a sound is resampled once, when it is decoded, not at every buffer.
+    SDL_AudioSpec wanted{};
+    wanted.freq = first ? kFrequency : frequency_;
+    wanted.format = first ? AUDIO_S16SYS : format_;
+    wanted.channels = static_cast<Uint8>(first ? kChannels : channels_);
+    wanted.samples = kBufferFrames;
+    wanted.callback = &TAudioOutput::Mix;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    const int changes =
+        first ? SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE : 0;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, changes);
+    if (device == 0)
         return TMediaError::NoDevice;
-    // SDL_mixer 2.6 does not tell which device it opened; it is the one it left playing, and
-    // this layer is the process's only user of SDL audio.
-    SDL_AudioDeviceID device = 0;
-    for (SDL_AudioDeviceID id = 1; id <= kLastDeviceIdTried && device == 0; ++id)
-        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
-            device = id;
-    bool ready = device != 0;
-    if (ready && first) {
-        Uint16 format = 0;
-        int channels = 0;
-        ready = Mix_QuerySpec(&frequency_, &format, &channels) != 0;
-        format_ = format;
-        channels_ = channels;
-        frameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * channels;
-        bufferFrames_ = kBufferFrames;
-        if (ready)
-            users_.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), nullptr);
-    } else if (ready) {
-        // A fresh mixer has its default number of channels: every channel handed out returns.
-        const int wanted = static_cast<int>(users_.size());
-        ready = Mix_AllocateChannels(wanted) >= wanted;
+    if (first) {
+        frequency_ = got.freq;
+        format_ = got.format;
+        channels_ = got.channels;
+        frameBytes_ = SDL_AUDIO_BITSIZE(got.format) / 8 * got.channels;
+        bufferFrames_ = got.samples;
+        silence_ = got.silence;
     }
-    if (!ready) {
-        Mix_CloseAudio();
-        return TMediaError::NoDevice;
-    }
-    SDL_PauseAudioDevice(device, 1);
-    Mix_ChannelFinished(&TAudioOutput::OnChannelFinished);
-    device_ = device;
+    device_ = device; // opened paused
     return TMediaError::None;
 }
 
 TAudioOutput::~TAudioOutput() {
     idle_->Stop(); // no closing under way from here on
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio(); // nothing when already closed
+    if (device_ != 0)
+        SDL_CloseAudioDevice(device_);
     if (audioStarted_)
         EndAudio();
 }
@@ -131,43 +118,59 @@ void TAudioOutput::CloseIfIdle() {
     std::lock_guard closing(closeMutex_);
     device_ = 0;
     lock.unlock();
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device);
     // SDL's audio goes too: its PulseAudio driver would otherwise stay connected, wake for
     // every change of the server's sinks and leak a little at each.
     EndAudio();
     audioStarted_ = false;
 }
 
-void TAudioOutput::OnChannelFinished(int channel) {
-    TAudioOutput *self = Holder().output.get();
-    if (self == nullptr || channel < 0 || channel >= static_cast<int>(self->users_.size()))
-        return;
-    if (TChannelUser *user = self->users_[static_cast<size_t>(channel)])
-        user->ChannelFinished();
+void TAudioOutput::Mix(void *self, Uint8 *stream, int bytes) {
+    TAudioOutput &output = *static_cast<TAudioOutput *>(self);
+    SDL_memset(stream, output.silence_, static_cast<size_t>(bytes));
+    for (TChannel &channel : output.mixChannels_) {
+        if (channel.left == 0)
+            continue;
+        const size_t n = std::min(channel.left, static_cast<size_t>(bytes));
+        SDL_MixAudioFormat(stream, channel.at, output.format_, static_cast<Uint32>(n),
+                           SDL_MIX_MAXVOLUME);
+        channel.at += n;
+        channel.left -= n;
+        if (channel.left == 0)
+            channel.user->ChannelFinished();
+    }
+    if (output.observer_ != nullptr)
+        output.observer_(stream, bytes);
 }
 
 int TAudioOutput::AcquireChannel(TChannelUser *user) {
     TAudioLock lock(*this);
-    int free = -1;
-    for (size_t i = 0; i < users_.size() && free < 0; ++i)
-        if (users_[i] == nullptr)
-            free = static_cast<int>(i);
-    if (free < 0) {
-        const int had = static_cast<int>(users_.size());
-        // While closed the mixer has no channels; opening again makes as many as there are users.
-        const int now = device_ != 0 ? Mix_AllocateChannels(had + 8) : had + 8;
-        if (now <= had)
-            return -1;
-        users_.resize(static_cast<size_t>(now), nullptr);
-        free = had;
-    }
-    users_[static_cast<size_t>(free)] = user;
-    return free;
+    const auto free = std::find_if(mixChannels_.begin(), mixChannels_.end(),
+                                   [](const TChannel &channel) { return channel.user == nullptr; });
+    const auto index = static_cast<int>(free - mixChannels_.begin());
+    if (free == mixChannels_.end())
+        mixChannels_.emplace_back();
+    mixChannels_[static_cast<size_t>(index)].user = user;
+    return index;
 }
 
 void TAudioOutput::ReleaseChannel(int channel) {
     TAudioLock lock(*this);
-    users_[static_cast<size_t>(channel)] = nullptr;
+    mixChannels_[static_cast<size_t>(channel)] = TChannel{};
+}
+
+void TAudioOutput::StartChannel(int channel, const std::uint8_t *pcm, size_t bytes) {
+    TChannel &mixed = mixChannels_[static_cast<size_t>(channel)];
+    mixed.at = pcm;
+    mixed.left = bytes;
+}
+
+void TAudioOutput::HaltChannel(int channel) {
+    TChannel &mixed = mixChannels_[static_cast<size_t>(channel)];
+    if (mixed.left == 0)
+        return;
+    mixed.left = 0;
+    mixed.user->ChannelFinished();
 }
 
 void TAudioOutput::Lock() {

@@ -63,8 +63,6 @@ TMediaError TMediaDevice::Decode(const QString &fileName) {
     }
     frames_ = pcm_.size() / static_cast<std::uint64_t>(output_.FrameBytes());
     channel_ = output_.AcquireChannel(this);
-    if (channel_ < 0)
-        return TMediaError::PlayFailed; // the destructor frees the sound
     return TMediaError::None;
 }
 
@@ -129,21 +127,13 @@ TMediaError TMediaDevice::Play(std::uint32_t from, std::uint32_t to, bool wait,
             return TMediaError::PlayFailed; // closed
         silenced = interrupted_;
         if (end > begin && !silenced) {
-            const auto frameBytes = static_cast<std::uint64_t>(output_.FrameBytes());
-            range_.allocated = 0;
-            range_.abuf = pcm_.data() + begin * frameBytes;
-            range_.alen = static_cast<Uint32>((end - begin) * frameBytes);
-            range_.volume = MIX_MAX_VOLUME;
             if (const TMediaError error = output_.PlayBegins(); error != TMediaError::None)
                 return error;
+            const auto frameBytes = static_cast<std::uint64_t>(output_.FrameBytes());
             ticket_ = ticket;
             playing_ = true;
-            if (Mix_PlayChannel(channel_, &range_, 0) < 0) {
-                playing_ = false;
-                ticket_.reset();
-                output_.PlayEnds();
-                return TMediaError::PlayFailed;
-            }
+            output_.StartChannel(channel_, pcm_.data() + begin * frameBytes,
+                                 static_cast<size_t>((end - begin) * frameBytes));
         }
     }
     if (silenced)
@@ -195,7 +185,7 @@ void TMediaDevice::HaltLocked(TMediaOutcome reason) {
     if (!playing_)
         return;
     haltReason_ = reason;
-    Mix_HaltChannel(channel_); // tells ChannelFinished at once, on this thread
+    output_.HaltChannel(channel_); // tells ChannelFinished at once, on this thread
 }
 
 void TMediaDevice::ChannelFinished() {

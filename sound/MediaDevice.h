@@ -6,8 +6,6 @@
 
 #include <QString>
 
-#include <SDL_mixer.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -73,8 +71,7 @@ class TMediaDevice : private TChannelUser {
     std::vector<std::uint8_t> pcm_; // in the output's format; empty for a device with no medium
     std::uint64_t frames_ = 0;
     int channel_ = -1;
-    // Under the output's lock: what the channel plays and how its play ends.
-    Mix_Chunk range_{};
+    // Under the output's lock: how the channel's play ends.
     bool playing_ = false;
     bool interrupted_ = false;
     TMediaOutcome haltReason_ = TMediaOutcome::Successful;

@@ -4,7 +4,7 @@
 // plays into a file in real time, it measures:
 //  - latency: from a Play on the main thread to the first frame of the sound, in milliseconds and
 //    in audio buffers (goal: within 1.5 buffers), measured twice: when the mixed buffer is
-//    handed to the driver (SDL_mixer's post-mix hook, the moment before the driver writes it)
+//    handed to the driver (the output's mix observer, the moment before the driver writes it)
 //    and when it shows in the driver's file (which adds the driver's stdio buffering: every
 //    other 4 KiB buffer waits in it for the next one). Each trial starts from a paused device,
 //    at a random moment of its buffer period;
@@ -19,8 +19,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -63,7 +61,7 @@ bool ToneWrittenSince(QFile &file, qint64 from) {
 // The moment the first buffer holding the tone was handed to the driver, in steady-clock ticks.
 std::atomic<Clock::rep> handedOver{0};
 
-void PostMix(void *, Uint8 *stream, int len) {
+void PostMix(const std::uint8_t *stream, int len) {
     if (handedOver.load() != 0)
         return;
     for (int i = 0; i + 2 <= len; i += 2) {
@@ -125,7 +123,7 @@ int main(int argc, char **argv) {
     sound.SetFileName(files.Tone(QStringLiteral("tone.wav"), 40));
     sound.Open();
     TMediaError error = TMediaError::None;
-    const TAudioOutput *output = TAudioOutput::Get(error);
+    TAudioOutput *output = TAudioOutput::Get(error);
     if (output == nullptr) {
         std::printf("no device: %s\n", qPrintable(MediaErrorText(error)));
         return 1;
@@ -139,7 +137,10 @@ int main(int argc, char **argv) {
 
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> phase(0, static_cast<int>(bufferMs * 1000));
-    Mix_SetPostMix(&PostMix, nullptr);
+    {
+        TAudioLock lock(*output);
+        output->ObserveMix(&PostMix);
+    }
     std::vector<double> latencies, handOvers;
     for (int i = 0; i < trials; ++i) {
         std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
@@ -167,7 +168,8 @@ int main(int argc, char **argv) {
     print("the driver", handOvers);
     print("the driver's file", latencies);
 
-    std::printf("CPU while open and idle (device paused, then closed): %.2f%% of one core\n", CpuShare(4));
+    std::printf("CPU while open and idle (device paused, then closed): %.2f%% of one core\n",
+                CpuShare(4));
     TDravexSound longSound;
     longSound.SetFileName(files.Tone(QStringLiteral("long.wav"), 5000));
     longSound.Play();

@@ -29,7 +29,7 @@ TAudioOutput &OpenedOutput(TDravexSound &anySound) {
 
 TEST(DeviceRelease, SoundsOpenedBeforeAClosePlayAfterIt) {
     TSoundFiles files;
-    // More sounds than the mixer's default channels: a reopened mixer must have them all.
+    // Each sound keeps its channel across the closing: a reopened device must play them all.
     std::vector<std::unique_ptr<TDravexSound>> sounds;
     for (int i = 0; i < 12; ++i) {
         sounds.push_back(std::make_unique<TDravexSound>());

@@ -1,6 +1,7 @@
 // SDL's disk driver writes what the device plays into a file: these tests check that what was
 // asked for reached the device, frame for frame. The device opens once per process, so the
 // driver is chosen before any test runs.
+#include "CraftedSounds.h"
 #include "DiskOutput.h"
 #include "NotifyLog.h"
 #include "SoundFiles.h"
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -38,16 +40,26 @@ constexpr double kFrameSlack = TSoundFiles::kRate / 2000.0;
 
 class DiskTest : public testing::Test {
   protected:
-    // Tone frames that reached the device since the test began, once the driver has written
-    // what it had: the count has held still for a few buffers.
-    std::int64_t Played() {
-        std::int64_t last = -1, now = output.ToneFrames(TSoundFiles::kLevel);
+    // Once the driver has written what it had (the count has held still for a few buffers),
+    // the frames from byte `from` on for which `counted(left, right)` holds.
+    template <typename Counted> std::int64_t Settled(qint64 from, Counted counted) {
+        std::int64_t last = -1, now = output.Frames(from, counted);
         for (int i = 0; i < 60 && now != last; ++i) {
             TNotifyLog::Run(100);
             last = now;
-            now = output.ToneFrames(TSoundFiles::kLevel);
+            now = output.Frames(from, counted);
         }
-        return now - before;
+        return now;
+    }
+
+    // Tone frames that reached the device since the test began.
+    std::int64_t Played() {
+        constexpr std::int16_t level = TSoundFiles::kLevel;
+        return Settled(0,
+                       [](std::int16_t left, std::int16_t right) {
+                           return (left == level || left == -level) && left == right;
+                       }) -
+               before;
     }
 
     TSoundFiles files;
@@ -101,6 +113,31 @@ TEST_F(DiskTest, StopAndCloseCutAPlayShort) {
         EXPECT_EQ(Played(), played); // nothing more after it
         before += played;
     }
+}
+
+// Sounds that play at once are added up; a sum past the format's range stays at its end instead
+// of wrapping round to the other sign.
+TEST_F(DiskTest, SoundsPlayingAtOnceAddUpAndClip) {
+    // 200 ms at a constant seven eighths of full scale: two of them overflow 16 bits.
+    const QString loud = files.Write(
+        "loud.wav", crafted::Wave({}, static_cast<std::uint32_t>(FramesOf(200) * 2), 0x70));
+    TDravexSound first, second;
+    first.SetFileName(loud);
+    second.SetFileName(loud);
+    first.Open(); // decoded now, so that the two plays begin together
+    second.Open();
+    const qint64 from = output.Bytes();
+    first.Play();
+    second.SetWait(true);
+    second.Play();
+    const std::int64_t full = Settled(from, [](std::int16_t left, std::int16_t right) {
+        return left == INT16_MAX && right == INT16_MAX;
+    });
+    EXPECT_GT(full, FramesOf(100)) << "the two sounds were not added up, or not clipped";
+    EXPECT_EQ(
+        Settled(from, [](std::int16_t left, std::int16_t right) { return left < 0 || right < 0; }),
+        0)
+        << "a sum wrapped round";
 }
 
 } // namespace
