@@ -5,9 +5,9 @@
 #   bench/app/startup_instructions.sh [build dir, default build/default] [game program to compare]
 # The second argument, a translated_startup built from other code, is counted beside it.
 set -euo pipefail
-build="${1:-build/default}"
+build=$(realpath "${1:-build/default}")
 games=("$build/bench/app/translated_startup")
-[ $# -ge 2 ] && games+=("$2")
+[ $# -ge 2 ] && games+=("$(realpath "$2")")
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
