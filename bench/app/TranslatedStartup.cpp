@@ -73,9 +73,8 @@ TStart StartOnce(const char *self, const TLanguage &language) {
     long long first = 0, cpu = 0;
     char loaded[32] = "";
     const char *line = std::strstr(text.c_str(), "first_frame_ns=");
-    if (line == nullptr ||
-        std::sscanf(line, "first_frame_ns=%lld cpu_ns=%lld language=%31s", &first, &cpu,
-                    loaded) < 2)
+    if (line == nullptr || std::sscanf(line, "first_frame_ns=%lld cpu_ns=%lld language=%31s",
+                                       &first, &cpu, loaded) < 2)
         return {};
     const std::string expected = language.language == std::string("en_US") ? "" : language.language;
     if (expected != loaded)
@@ -103,7 +102,8 @@ int Driver(const char *self, int runs) {
         }
     for (size_t k = 0; k < count; ++k)
         std::printf("%-8s first frame: median %.1f ms (min %.1f, max %.1f), CPU to it %.1f ms\n",
-                    kLanguages[k].name, Median(ms[k]), *std::min_element(ms[k].begin(), ms[k].end()),
+                    kLanguages[k].name, Median(ms[k]),
+                    *std::min_element(ms[k].begin(), ms[k].end()),
                     *std::max_element(ms[k].begin(), ms[k].end()), Median(cpu[k]));
     for (size_t k = 1; k < count; ++k)
         std::printf("%s against English: %+.1f ms, CPU %+.1f ms (goal within 5 ms); %d starts "
