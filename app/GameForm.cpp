@@ -1,5 +1,6 @@
 #include "app/GameForm.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/ClientArea.h"
 #include "app/DrawingAidsMenu.h"
 #include "app/GameFormClasses.h"
@@ -71,13 +72,30 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 &TGameForm::UpdateActions);
 
-    BuildGameFormDescription(*this);
+    {
+        const QScopedValueRollback building(buildingComponents_, true);
+        BuildGameFormDescription(*this);
+    }
     describedBindings_ = TEventBindings::Of(this, classes_);
     ComponentsBuilt();
     creating_ = true;
     onCreate_(this);
     creating_ = false;
     padKeys_ = std::make_unique<TPadKeys>(*this);
+    // Starting SDL's game controllers takes milliseconds that the first frame does not need; a
+    // pad plugged in meanwhile is found at the first look.
+    if (kt != nullptr)
+        AfterFirstPaint(*kt, *this, [this] { StartPads(); });
+}
+
+TPadInput &TGameForm::Pads() {
+    StartPads();
+    return *pads_;
+}
+
+void TGameForm::StartPads() {
+    if (pads_)
+        return;
     pads_ = std::make_unique<TPadInput>(*padKeys_);
     // Activation and dialogs move the focus between windows; the pads' pace follows at once,
     // once the move is over (a dialog becomes modal after it takes the focus).
@@ -211,7 +229,9 @@ void TGameForm::SetBorderStyle(TFormBorderStyle style) {
 
 void TGameForm::SetMenu(TMainMenu *menu) {
     menu_ = menu;
-    setMenuBar(menu_ ? menu_->CreateMenuBar() : nullptr);
+    // A bar costs a few milliseconds; while the components are built, the end makes the one bar.
+    if (!buildingComponents_)
+        setMenuBar(menu_ ? menu_->CreateMenuBar() : nullptr);
 }
 
 void TGameForm::SetVisible(bool on) {
@@ -285,7 +305,10 @@ void TGameForm::FormCreate(QObject *) {
 void TGameForm::LoadSettings() {
     try {
         DestroyComponents();
-        LoadWindowFile(kSettingsFile, this, classes_, &describedBindings_);
+        {
+            const QScopedValueRollback building(buildingComponents_, true);
+            LoadWindowFile(kSettingsFile, this, classes_, &describedBindings_);
+        }
         RequireFields();
         kt->SetGameScore(0);
         ComponentsBuilt();

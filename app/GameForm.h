@@ -183,8 +183,9 @@ class TGameForm : public QMainWindow {
     // The last finished game and the File menu's items for it.
     const TLastGame &LastGame() const { return lastGame_; }
     TLastGameMenu &LastGameMenu() const { return *lastGameMenu_; }
-    // The game controllers, which act as the keys do while the window is active.
-    TPadInput &Pads() const { return *pads_; }
+    // The game controllers, which act as the keys do while the window is active; started once
+    // the control's first frame is painted, or by this call.
+    TPadInput &Pads();
     // The player's options beyond the settings file, as read from the options file at start.
     const TOptions &Options() const { return options_; }
     // Uses the options at once and saves them to the options file; a failed save is told.
@@ -258,6 +259,7 @@ class TGameForm : public QMainWindow {
     void RequireFields() const;
     // Shows the components as they now are: menu bar, action keys, client size.
     void ComponentsBuilt();
+    void StartPads();
     void LoadSettings();
     // Entries whose save after a game failed get one more try; a failure now is told as a loss.
     void SaveUnsavedScores();
@@ -301,6 +303,7 @@ class TGameForm : public QMainWindow {
     TLastGameMenu *lastGameMenu_;
     bool created_ = false;
     bool creating_ = false;
+    bool buildingComponents_ = false; // ComponentsBuilt follows
     bool closed_ = false;
     bool closeRefused_ = false;
     bool closing_ = false;

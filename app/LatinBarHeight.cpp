@@ -27,10 +27,14 @@ class TLatinItemStyle : public QProxyStyle {
 } // namespace
 
 void HoldLatinHeight(QMenuBar &bar) {
-    QMenuBar latin;
-    QAction *item = latin.addAction(QStringLiteral("File"));
-    auto *style = new TLatinItemStyle(latin.actionGeometry(item).height());
+    // Measured on the bar itself with one Latin item for the time being: a second bar would cost
+    // its own style icons and font lookups, a noticeable part of the start.
+    QAction probe(QStringLiteral("File"));
+    bar.addAction(&probe);
+    auto *style = new TLatinItemStyle(bar.actionGeometry(&probe).height());
+    const int height = bar.sizeHint().height();
+    bar.removeAction(&probe);
     style->setParent(&bar);
     bar.setStyle(style);
-    bar.setFixedHeight(latin.sizeHint().height());
+    bar.setFixedHeight(height);
 }

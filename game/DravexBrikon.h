@@ -179,13 +179,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The pixel size the board and side panel need.
     QSize SizeRule() const;
     QSize sizeHint() const override { return SizeRule(); }
-    // The last composed picture, at the screen's pixels, and how many have been composed by
-    // Paint.
+    // The last composed picture, at the screen's pixels, and how many times Paint has run (a
+    // hidden control composes at its next paint event).
     const QImage &Picture() const { return picture_; }
     int PaintCount() const { return paintCount_; }
     // How many steps have run since construction.
     long long StepCount() const { return rules_.StepCount(); }
-    const QImage &BackgroundImage() const { return backgroundImage_; }
+    const QImage &BackgroundImage();
 
     // The play itself, for the painting and for tests that lay out a position.
     TGameField &Field() { return field_; }
@@ -290,6 +290,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QImage backgroundImage_; // at the screen's pixels, as the rest of what painting keeps
     QImage pathBackground_; // the background lightened as under the falling shape's path
     int backgroundSerial_ = 0;
+    bool backgroundDue_ = false; // drawn at the next use
     TDravexTimer *timer_;
     TGameRules rules_;
     // The rules' state as the painting reads it.

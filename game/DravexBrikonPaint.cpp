@@ -31,6 +31,11 @@ void TDravexBrikon::Paint() {
         return;
     }
     ++paintCount_;
+    // Hidden, as while the window is built, the picture waits for the paint event of the show.
+    if (!isVisible()) {
+        pictureStale_ = true;
+        return;
+    }
     Compose(picture_, devicePixelRatioF());
     pictureStale_ = false;
     screenCurrent_ = false;
@@ -76,7 +81,7 @@ void TDravexBrikon::UseRatio(qreal ratio) {
     ratio_ = ratio;
     UpdateTextFont();
     if (!backgroundImage_.isNull())
-        RebuildBackground();
+        backgroundDue_ = true;
     field_.RenderAll();
 }
 
@@ -95,7 +100,7 @@ void TDravexBrikon::resizeEvent(QResizeEvent *e) {
     if (size() != SizeRule())
         resize(SizeRule());
     if (backgroundImage_.size() != DeviceSize(size(), ratio_) || e->size() == size()) {
-        RebuildBackground();
+        backgroundDue_ = true;
         pictureStale_ = true;
     }
 }
@@ -105,9 +110,17 @@ void TDravexBrikon::UpdateTextFont() {
     textAscent_ = QFontMetrics(textFont_).ascent();
 }
 
+// The gradient is drawn when a picture needs it, once for any number of changes before that, and
+// at the size the control then has.
 void TDravexBrikon::BackgroundChanged() {
-    RebuildBackground();
+    backgroundDue_ = true;
     Paint();
+}
+
+const QImage &TDravexBrikon::BackgroundImage() {
+    if (backgroundDue_)
+        RebuildBackground();
+    return backgroundImage_;
 }
 
 void TDravexBrikon::RebuildBackground() {
@@ -119,10 +132,13 @@ void TDravexBrikon::RebuildBackground() {
     pathBackground_ = backgroundImage_.copy();
     ShiftRectColors(pathBackground_, pathBackground_.rect(), kPathLightening);
     ++backgroundSerial_;
+    backgroundDue_ = false;
 }
 
 void TDravexBrikon::Compose(QImage &picture, qreal ratio) {
     UseRatio(ratio);
+    if (backgroundDue_)
+        RebuildBackground();
     const QSize size = DeviceSize(this->size(), ratio_);
     if (picture.size() != size || picture.format() != QImage::Format_BGR888)
         picture = QImage(size, QImage::Format_BGR888);

@@ -28,6 +28,12 @@ long long MonotonicNs() {
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
+long long ProcessCpuNs() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1'000'000'000LL + used.tv_nsec;
+}
+
 long long PeakResidentKiB() {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))

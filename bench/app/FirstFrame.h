@@ -20,6 +20,9 @@ class TFirstFrame : public QObject {
 
 // CLOCK_MONOTONIC in nanoseconds: the same clock in the parent and in the child it starts.
 long long MonotonicNs();
+// The CPU time of the whole process since its exec, all threads, in nanoseconds: on a shared
+// machine far steadier than the time to the first frame, which waits for other work.
+long long ProcessCpuNs();
 // The process's peak resident set (VmHWM) in KiB, or -1.
 long long PeakResidentKiB();
 

@@ -31,11 +31,13 @@ int BareChild(int argc, char **argv) {
     area->setAutoFillBackground(true);
     area->setPalette(QPalette(Qt::black));
     window.setCentralWidget(area);
-    long long first = 0;
+    long long first = 0, cpu = 0;
     TFirstFrame frame(area, [&] {
         first = MonotonicNs();
+        cpu = ProcessCpuNs();
         QTimer::singleShot(kRunMs, [&] {
-            std::printf("first_frame_ns=%lld peak_kib=%lld\n", first, PeakResidentKiB());
+            std::printf("first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld\n", first, PeakResidentKiB(),
+                        cpu);
             std::fflush(stdout);
             QApplication::quit();
         });

@@ -35,7 +35,8 @@ int Child(int argc, char **argv) {
     const TTranslations translations;
     TGameForm form;
     TFirstFrame frame(form.kt, [&] {
-        std::printf("first_frame_ns=%lld language=%s\n", MonotonicNs(),
+        const long long first = MonotonicNs();
+        std::printf("first_frame_ns=%lld cpu_ns=%lld language=%s\n", first, ProcessCpuNs(),
                     translations.Language().toUtf8().constData());
         std::fflush(stdout);
         QApplication::quit();
@@ -56,9 +57,12 @@ constexpr TLanguage kLanguages[] = {
     {"Japanese", "ja_JP.UTF-8", "ja"},
 };
 
-// Starts `self child` in the language and returns its time to the first frame in ms; negative
-// when it failed or did not take the language.
-double StartOnce(const char *self, const TLanguage &language) {
+struct TStart {
+    double ms = -1;    // to the first frame; negative when it failed or did not take the language
+    double cpuMs = -1; // of the child up to then
+};
+
+TStart StartOnce(const char *self, const TLanguage &language) {
     long long start = 0;
     const std::string text = ChildOutput(self, nullptr, start, [&language] {
         unsetenv("LC_ALL");
@@ -66,16 +70,16 @@ double StartOnce(const char *self, const TLanguage &language) {
         setenv("LANG", language.lang, 1);
         setenv("LANGUAGE", language.language, 1);
     });
-    long long first = 0;
+    long long first = 0, cpu = 0;
     char loaded[32] = "";
     const char *line = std::strstr(text.c_str(), "first_frame_ns=");
-    if (line == nullptr ||
-        std::sscanf(line, "first_frame_ns=%lld language=%31s", &first, loaded) < 1)
-        return -1;
+    if (line == nullptr || std::sscanf(line, "first_frame_ns=%lld cpu_ns=%lld language=%31s",
+                                       &first, &cpu, loaded) < 2)
+        return {};
     const std::string expected = language.language == std::string("en_US") ? "" : language.language;
     if (expected != loaded)
-        return -1;
-    return static_cast<double>(first - start) / 1e6;
+        return {};
+    return {static_cast<double>(first - start) / 1e6, static_cast<double>(cpu) / 1e6};
 }
 
 double Median(std::vector<double> values) {
@@ -85,23 +89,27 @@ double Median(std::vector<double> values) {
 
 int Driver(const char *self, int runs) {
     constexpr size_t count = std::size(kLanguages);
-    std::vector<double> ms[count];
+    std::vector<double> ms[count], cpu[count];
     for (int i = 0; i < runs; ++i)
         for (size_t k = 0; k < count; ++k) {
-            const double t = StartOnce(self, kLanguages[k]);
-            if (t < 0) {
+            const TStart t = StartOnce(self, kLanguages[k]);
+            if (t.ms < 0) {
                 std::fprintf(stderr, "translated_startup: a %s start failed\n", kLanguages[k].name);
                 return 1;
             }
-            ms[k].push_back(t);
+            ms[k].push_back(t.ms);
+            cpu[k].push_back(t.cpuMs);
         }
     for (size_t k = 0; k < count; ++k)
-        std::printf("%-8s first frame: median %.1f ms (min %.1f, max %.1f)\n", kLanguages[k].name,
-                    Median(ms[k]), *std::min_element(ms[k].begin(), ms[k].end()),
-                    *std::max_element(ms[k].begin(), ms[k].end()));
+        std::printf("%-8s first frame: median %.1f ms (min %.1f, max %.1f), CPU to it %.1f ms\n",
+                    kLanguages[k].name, Median(ms[k]),
+                    *std::min_element(ms[k].begin(), ms[k].end()),
+                    *std::max_element(ms[k].begin(), ms[k].end()), Median(cpu[k]));
     for (size_t k = 1; k < count; ++k)
-        std::printf("%s against English: %+.1f ms (goal within 5 ms); %d starts each\n",
-                    kLanguages[k].name, Median(ms[k]) - Median(ms[0]), runs);
+        std::printf("%s against English: %+.1f ms, CPU %+.1f ms (goal within 5 ms); %d starts "
+                    "each\n",
+                    kLanguages[k].name, Median(ms[k]) - Median(ms[0]),
+                    Median(cpu[k]) - Median(cpu[0]), runs);
     return 0;
 }
 

@@ -367,4 +367,17 @@ TEST_F(WindowPads, TwoPadsPlayTogether) {
     EXPECT_EQ(form->kt->State(), gsRunning);
 }
 
+// Nothing here asks for the pads: they start by themselves once the first frame is painted, and
+// find the pad that was plugged in before the program started them.
+TEST_F(WindowTest, APadPluggedInBeforeTheStartActsOnceTheFirstFrameIsPainted) {
+    TVirtualPad early;
+    ASSERT_TRUE(early.Plugged()) << SDL_GetError();
+    form = Open();
+    ASSERT_FALSE(form->Closed());
+    QTest::qWait(200); // the first look, by the unit's own timer
+    early.Button(SDL_CONTROLLER_BUTTON_BACK, true);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return form->kt->State() == gsRunning; }, 5000));
+    early.Button(SDL_CONTROLLER_BUTTON_BACK, false);
+}
+
 } // namespace
