@@ -7,6 +7,7 @@
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QTranslator>
 
 #include <functional>
 #include <string>
@@ -293,6 +294,36 @@ INSTANTIATE_TEST_SUITE_P(
         LaterChange{"Separator", [](PaintingAfter &f) { f.kt->SetSeparator(clGreen); }},
         LaterChange{"LandingShadowOn", [](PaintingAfter &f) { f.kt->SetLandingShadow(true); }}),
     [](const testing::TestParamInfo<LaterChange> &info) { return info.param.name; });
+
+// A language that names the score otherwise.
+class TScoreTranslator : public QTranslator {
+  public:
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        if (QLatin1String(context) == "TDravexBrikon" && QLatin1String(source) == "Score")
+            return QStringLiteral("Punkte");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The board's texts are placed once and kept; a translator installed while the control lives
+// must still show in them.
+TEST_F(PaintingAfter, ALanguageInstalledLaterShows) {
+    window.resize(400, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    StartGame();
+    kt->Paint();
+    const QImage english = kt->Picture();
+    TScoreTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::processEvents();
+    kt->Paint();
+    EXPECT_NE(kt->Picture(), english);
+    EXPECT_EQ(kt->Picture(), FreshPicture(*kt));
+    EXPECT_EQ(Shown(), kt->Picture().convertToFormat(QImage::Format_RGB32));
+    QCoreApplication::removeTranslator(&translator);
+}
 
 // On a board too low for the side panel the next shape is cut at the bottom; a cut block keeps
 // the frame it gets when drawn in place, from the corner pixels that are in the picture.
