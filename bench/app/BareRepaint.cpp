@@ -1,4 +1,4 @@
-// The reference of game_cpu.sh: a window that links Qt alone and repaints a picture of the game's
+// The reference of game_vs_bare_cpu.sh: a window that links Qt alone and repaints a picture of the game's
 // size at the game's rate, as the game's control does at each step.
 //   bare_repaint WIDTH HEIGHT INTERVAL_MS
 #include <QApplication>

@@ -4,12 +4,12 @@
 # 30 ms, X repeating the key; the bare window is sent the same held key). Blocks 16 and 24, ratios
 # 1 and 2 (QT_SCALE_FACTOR), each case game then bare in the same minute, all threads' CPU from
 # the scheduler's nanoseconds. Needs a display, a window manager and xdotool:
-#   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; bench/app/game_cpu.sh build/default/bench/app/bare_repaint build/default/app/DravexBrikon3'
+#   xvfb-run -a -s "-screen 0 1280x1024x24" sh -c 'openbox & sleep 1; bench/app/game_vs_bare_cpu.sh build/default/bench/app/bare_repaint build/default/app/DravexBrikon3'
 # Give more games (a build before a change and after it) to measure them in turn, case by case.
 # SECONDS_AT_500 (10) and DOWN_ROUNDS (4, of 1.5 s each, a new game each, short enough that no
 # game ends) set the spans; ROUNDS (1) repeats the whole; BLOCKS and RATIOS choose the cases.
 set -euo pipefail
-usage="usage: game_cpu.sh <bare_repaint> <DravexBrikon3>..."
+usage="usage: game_vs_bare_cpu.sh <bare_repaint> <DravexBrikon3>..."
 bare="$(realpath "${1:?$usage}")"
 shift
 games=()
