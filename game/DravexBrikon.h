@@ -2,6 +2,7 @@
 
 #include "common/NotifyEvent.h"
 #include "game/BlockCache.h"
+#include "game/BoardTextLayout.h"
 #include "game/TextStamp.h"
 #include "game/DravexPlaySnd.h"
 #include "game/Figure.h"
@@ -19,6 +20,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -277,12 +279,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void RebuildBackground();
     void UseRatio(qreal ratio);
     bool PictureFits(qreal ratio) const;
-    void ComposeBoard(QImage &picture, bool inGame);
+    QRegion ComposeChanges(QImage &picture, qreal ratio, bool incremental);
+    void ComposeBoard(QImage &picture, bool inGame, const QImage *base);
     const QImage &BoardLayer();
     void DrawCells(QImage &picture, int first, int last) const;
     void ComposeTexts(QImage &picture, bool inGame);
     void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
-    void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed) const;
+    void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed);
     void UpdateTextFont();
 
     TGradient *background_;
@@ -331,11 +334,23 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     };
     QImage boardLayer_;
     TLayerKey boardLayerKey_{};
+    // What the last paint drew over its base (the board layer in a game, else the background),
+    // in device pixels, and which base: while the base stays, the next paint puts the base back
+    // only there, and only that and what it draws anew is shown again.
+    struct TComposed {
+        bool Valid = false;
+        TLayerKey Base{};
+        bool InGame = false;
+        QSize Size;
+        QRegion Overlays;
+    } composed_;
+    QRegion overlays_; // gathered while composing
     TBlockCache blockCache_;
     // One for each place a text goes.
     struct {
         TTextStamp Score, Message, Next;
     } textStamps_;
+    TBoardTextLayout textLayout_;
     QImage picture_;
     QImage screen_; // the picture as the screen takes it
     bool screenCurrent_ = false;

@@ -44,6 +44,12 @@ bool TDravexBrikon::event(QEvent *e) {
         pictureStale_ = true;
         update();
     }
+    // The board's texts are shown in the language of the translators installed.
+    if (e->type() == QEvent::LanguageChange) {
+        textLayout_.Forget();
+        pictureStale_ = true;
+        update();
+    }
     return QWidget::event(e);
 }
 

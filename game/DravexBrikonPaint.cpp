@@ -3,6 +3,7 @@
 #include "game/DravexBrikon.h"
 
 #include "game/BlockDrawing.h"
+#include "game/BoardTextLayout.h"
 #include "game/BoardTexts.h"
 #include "game/LandingShadow.h"
 #include "game/ShapeMarks.h"
@@ -16,12 +17,39 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 // How much the falling shape's path lightens the background, in percent.
 constexpr int kPathLightening = 3;
+
+// The smallest rectangle holding a shape's filled cells, its matrix's top-left corner at
+// (left, top); what the shape's blocks and its outline draw stays inside it.
+QRect CellsRect(const TFigCells &cells, int left, int top, int b) {
+    QRect rect;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            if (cells[i][j].Filled)
+                rect |= QRect(left + i * b, top + j * b, b, b);
+    return rect;
+}
+
+// The control's pixels covering `device` pixels at `ratio`.
+QRegion LogicalRegion(const QRegion &device, qreal ratio) {
+    if (ratio == 1)
+        return device;
+    QRegion logical;
+    for (const QRect &r : device) {
+        const int left = static_cast<int>(std::floor(r.left() / ratio));
+        const int top = static_cast<int>(std::floor(r.top() / ratio));
+        const int right = static_cast<int>(std::ceil((r.right() + 1) / ratio));
+        const int bottom = static_cast<int>(std::ceil((r.bottom() + 1) / ratio));
+        logical += QRect(left, top, right - left, bottom - top);
+    }
+    return logical;
+}
 
 } // namespace
 
@@ -36,10 +64,12 @@ void TDravexBrikon::Paint() {
         pictureStale_ = true;
         return;
     }
-    Compose(picture_, devicePixelRatioF());
+    const QRegion changed = ComposeChanges(picture_, devicePixelRatioF(), true);
     pictureStale_ = false;
+    if (changed.isEmpty())
+        return;
     screenCurrent_ = false;
-    repaint();
+    repaint(LogicalRegion(changed, picture_.devicePixelRatio()));
 }
 
 void TDravexBrikon::HoldPaints(bool hold) {
@@ -51,9 +81,11 @@ void TDravexBrikon::HoldPaints(bool hold) {
 void TDravexBrikon::paintEvent(QPaintEvent *) {
     // A window moved to a screen of another ratio gets here with the picture of the old one.
     if (pictureStale_ || !PictureFits(devicePixelRatioF())) {
-        Compose(picture_, devicePixelRatioF());
+        const QRegion changed = ComposeChanges(picture_, devicePixelRatioF(), true);
         pictureStale_ = false;
         screenCurrent_ = false;
+        // Only the event's region is drawn now; the rest of what changed, at the next paint.
+        update(LogicalRegion(changed, picture_.devicePixelRatio()));
     }
     QPainter painter(this);
     if (PaintDirect(painter, {0, 0}, picture_))
@@ -136,31 +168,67 @@ void TDravexBrikon::RebuildBackground() {
 }
 
 void TDravexBrikon::Compose(QImage &picture, qreal ratio) {
+    ComposeChanges(picture, ratio, false);
+}
+
+// Composes the picture and returns the device pixels that may differ from what it held. With
+// `incremental`, `picture` is the one the last incremental compose made, and while the base
+// under it is the same only what that compose drew over the base is put back and drawn anew.
+QRegion TDravexBrikon::ComposeChanges(QImage &picture, qreal ratio, bool incremental) {
     UseRatio(ratio);
     if (backgroundDue_)
         RebuildBackground();
     const QSize size = DeviceSize(this->size(), ratio_);
-    if (picture.size() != size || picture.format() != QImage::Format_BGR888)
+    bool whole = !incremental;
+    if (picture.size() != size || picture.format() != QImage::Format_BGR888) {
         picture = QImage(size, QImage::Format_BGR888);
-    if (picture.isNull())
-        return;
+        whole = true;
+    }
+    if (picture.isNull()) {
+        composed_.Valid = false;
+        return {};
+    }
     // Drawn on in device pixels; a painter would scale by the ratio.
     picture.setDevicePixelRatio(1);
     const bool inGame = state_ == gsRunning || state_ == gsPaused;
-    ComposeBoard(picture, inGame);
+    const bool layered = backgroundImage_.size() == picture.size();
+    const QImage *base = !layered ? nullptr : inGame ? &BoardLayer() : &backgroundImage_;
+    const TLayerKey baseKey{inGame ? field_.Revision() : 0, backgroundSerial_, CellSize(), width_,
+                            height_};
+    whole = whole || base == nullptr || !composed_.Valid || composed_.Base != baseKey ||
+            composed_.InGame != inGame || composed_.Size != size;
+    QRegion previous;
+    if (whole) {
+        composed_.Valid = false;
+    } else {
+        previous = composed_.Overlays;
+        for (const QRect &r : previous)
+            CopyRect24(picture, *base, r);
+    }
+    overlays_ = QRegion();
+    ComposeBoard(picture, inGame, whole ? base : nullptr);
     const int b = CellSize();
     // Under the falling shape, which covers it once the two meet.
-    if (inGame && current_.Active && landingShadow_)
+    if (inGame && current_.Active && landingShadow_) {
         DrawShapeOutline(picture, current_.Cells, current_.X * b, rules_.LandingY() * b, b,
                          OutlineWidth(b));
+        overlays_ += CellsRect(current_.Cells, current_.X * b, rules_.LandingY() * b, b);
+    }
     if (inGame && current_.Active)
         DrawShapeBlocks(picture, current_, current_.X * b, current_.Y * b);
     ComposeTexts(picture, inGame);
     picture.setDevicePixelRatio(ratio_);
+    const QRegion overlays = overlays_ & picture.rect();
+    overlays_ = QRegion();
+    if (!incremental)
+        return picture.rect();
+    composed_ = {base != nullptr, baseKey, inGame, size, overlays};
+    return whole ? QRegion(picture.rect()) : previous + overlays;
 }
 
-// The background, the falling shape's path lightened on it, and the settled blocks.
-void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame) {
+// The background, the falling shape's path lightened on it, and the settled blocks; with no
+// `base`, only the path: the rest of the picture holds the base already.
+void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame, const QImage *base) {
     const int b = CellSize();
     const int pathLeft = current_.X;
     const int pathRight = current_.X + FigureWidth(current_.Cells);
@@ -175,9 +243,11 @@ void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame) {
             DrawCells(picture, 0, width_);
         return;
     }
-    CopyImage24(picture, {0, 0}, inGame ? BoardLayer() : backgroundImage_);
+    if (base != nullptr)
+        CopyImage24(picture, {0, 0}, *base);
     if (!path)
         return;
+    overlays_ += pathRect;
     CopyRect24(picture, pathBackground_, pathRect);
     if (inGame)
         DrawCells(picture, pathLeft, pathRight);
@@ -210,7 +280,8 @@ void TDravexBrikon::DrawCells(QImage &picture, int first, int last) const {
 
 void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
     const int separatorX = width_ * CellSize();
-    const TBoardTextPlaces places(textFont_, picture.width(), picture.height(), separatorX, ratio_);
+    TBoardTextLayout &places = textLayout_;
+    places.Use(textFont_, picture.width(), picture.height(), separatorX, ratio_);
     DrawText(picture, textStamps_.Score, places.ScoreLine(txtScore_, gameScore_));
     switch (state_) {
     case gsIdle:
@@ -230,8 +301,9 @@ void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
         return;
     // The side panel takes what is left of the picture's width: at 1.25 the 70 pixels of the
     // default panel are 87.5 device pixels, and the picture's 288 leave it 88.
-    FillRect24(picture, QRect(separatorX, 0, DeviceLineWidth(ratio_), picture.height()),
-               ColorToRGB(separator_));
+    const QRect separator(separatorX, 0, DeviceLineWidth(ratio_), picture.height());
+    FillRect24(picture, separator, ColorToRGB(separator_));
+    overlays_ += separator;
     if (!txtNext_.isEmpty())
         DrawText(picture, textStamps_.Next, places.NextLabel(txtNext_));
     if (next_.Active)
@@ -242,6 +314,7 @@ void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
 // The filled cells of a shape, its matrix's top-left corner at (left, top).
 void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top) {
     const int b = CellSize(), frame = FrameWidth();
+    overlays_ += CellsRect(figure.Cells, left, top, b);
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             const TFigCell &cell = figure.Cells[i][j];
@@ -261,8 +334,8 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int 
 }
 
 // Places the text by its top-left corner; Qt places it by its baseline.
-void TDravexBrikon::DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed) const {
+void TDravexBrikon::DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed) {
     const TColor color = ColorToRGB(font_->Color());
-    stamp.Draw(picture, placed.Text, placed.TopLeft, textFont_, textAscent_,
+    overlays_ += stamp.Draw(picture, placed.Text, placed.TopLeft, textFont_, textAscent_,
                QColor(RedOf(color), GreenOf(color), BlueOf(color)));
 }

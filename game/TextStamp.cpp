@@ -36,17 +36,17 @@ QRect TTextStamp::AreaOf(const QString &text, QPoint baseline, const QFont &font
            QRect(QPoint(0, 0), picture);
 }
 
-void TTextStamp::Draw(QImage &picture, const QString &text, QPoint topLeft, const QFont &font,
+QRect TTextStamp::Draw(QImage &picture, const QString &text, QPoint topLeft, const QFont &font,
                       int ascent, QColor color) {
     if (text.isEmpty())
-        return;
+        return {};
     const QPoint baseline = topLeft + QPoint(0, ascent);
     TKey key{text, topLeft, font, color, picture.size()};
     const bool sameKey = key == key_;
     if (sameKey && picture.format() == QImage::Format_BGR888 && !area_.isEmpty() &&
         SameArea(picture, area_, under_)) {
         PutArea(picture, area_, drawn_);
-        return;
+        return area_;
     }
     if (!sameKey)
         area_ = AreaOf(text, baseline, font, picture.size());
@@ -59,4 +59,5 @@ void TTextStamp::Draw(QImage &picture, const QString &text, QPoint topLeft, cons
     }
     drawn_ = picture.copy(area_);
     key_ = std::move(key);
+    return area_;
 }

@@ -14,8 +14,9 @@
 // whatever moved under it.
 class TTextStamp {
   public:
-    // Writes `text` with its top-left corner at `topLeft` (`ascent` above the baseline).
-    void Draw(QImage &picture, const QString &text, QPoint topLeft, const QFont &font, int ascent,
+    // Writes `text` with its top-left corner at `topLeft` (`ascent` above the baseline). Returns
+    // every pixel the writing may have changed; empty when there was nothing to write.
+    QRect Draw(QImage &picture, const QString &text, QPoint topLeft, const QFont &font, int ascent,
               QColor color);
 
   private:

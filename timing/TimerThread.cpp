@@ -66,27 +66,39 @@ void TTimerThread::Execute() {
         last = now;
         return passed;
     };
+    // The tick handed over last. It is waited for at the next deadline rather than at once: a
+    // tick that has run by then costs no wake-up of its own, and a tick still running holds the
+    // next one back, so ticks never overlap. Its event points at this worker, which therefore
+    // outlives it however the worker ends.
+    std::future<void> handed;
+    const auto settle = [&handed] {
+        if (handed.valid())
+            handed.wait();
+    };
     for (;;) {
-        if (stop_->WaitUntil(AtMs(last + account.NextWait())))
+        if (stop_->WaitUntil(AtMs(last + account.NextWait()))) {
+            settle();
             return;
-        account.Add(elapsed());
-        if (account.TakeTick()) {
-            if (!HandOver())
-                return;
-            account.Add(elapsed()); // the main thread's share counts towards the next period
         }
-        if (stop_->IsRequested())
+        if (handed.valid())
+            handed.get(); // rethrows the handler's error, or throws for a tick thrown away
+        account.Add(elapsed()); // the main thread's share included
+        if (account.TakeTick() && !HandOver(handed))
             return;
+        if (stop_->IsRequested()) {
+            settle();
+            return;
+        }
     }
 }
 
-bool TTimerThread::HandOver() {
+bool TTimerThread::HandOver(std::future<void> &handed) {
     auto tick = std::make_unique<TTickEvent>(this);
     std::future<void> done = tick->Done();
     ReleaseToQueue(tick.get());
     // Under the flag's lock: once the timer has switched off, nothing more is posted to it.
     if (!stop_->UnlessRequested([&] { QCoreApplication::postEvent(timer_, tick.release()); }))
         return false;
-    done.get();
+    handed = std::move(done);
     return true;
 }

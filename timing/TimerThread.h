@@ -1,15 +1,16 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 class TDravexTimer;
 class TStopFlag;
 
 // The worker behind a running TDravexTimer. It waits until the next tick is due, keeps the
-// account of elapsed time and hands each due tick to the timer's thread, waiting until it has run.
-// It owns itself: it ends and frees itself as soon as a stop is requested (at once while it
-// waits, after the hand-over while a tick waits), after an error in the handler, or when its tick
-// is thrown away unrun.
+// account of elapsed time and hands each due tick to the timer's thread; before handing the next
+// it waits until the last has run. It owns itself: it ends and frees itself as soon as a stop is
+// requested (at once while it waits, once its tick has run or been thrown away while one waits),
+// after an error in the handler, or when its tick is thrown away unrun.
 class TTimerThread {
   public:
     // Starts a worker for `timer` that reads no interval but `interval`. Throws Exception when
@@ -24,9 +25,9 @@ class TTimerThread {
     TTimerThread(TDravexTimer *timer, int interval, std::shared_ptr<TStopFlag> stop);
 
     void Execute();
-    // Posts the tick and waits for it. False when stopped before posting; rethrows what the
-    // handler threw, and throws when the tick was thrown away unrun.
-    bool HandOver();
+    // Posts the tick; `handed` becomes ready when it has run (holding what the handler threw) or
+    // been thrown away unrun. False when stopped before posting.
+    bool HandOver(std::future<void> &handed);
 
     TDravexTimer *timer_;
     int interval_;

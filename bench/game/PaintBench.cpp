@@ -1,5 +1,6 @@
 // Painting a running game with a nearly full board, and rebuilding the background, against a
-// plain copy of one 24-bit frame of the same size. Prints the ratios at the end. Built a second
+// plain copy of one 24-bit frame of the same size, and against Qt's own cost of a repaint: a bare
+// widget of the control's size drawing a ready 32-bit picture. Prints the ratios at the end. Built a second
 // time with DRAVEX_PAINT_RATIO=2, it runs at scale factor 2, where the picture and the frame are
 // twice as wide and high.
 #include "game/DravexBrikon.h"
@@ -9,6 +10,7 @@
 #include "bench/support/BenchMain.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QWidget>
 
 #include <chrono>
@@ -139,6 +141,53 @@ void BM_BackgroundChanged(benchmark::State &state) {
         game.kt->Background()->SetAngle(-150); // rebuilds the background, then paints
 }
 
+// What any widget pays to repaint: a widget of the control's size whose paint draws a picture
+// made once at the screen's pixels, in the screen's format.
+class TBareWidget : public QWidget {
+  public:
+    explicit TBareWidget(QWidget *owner, int blockSize) : QWidget(owner) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(FrameSize(blockSize) / kRatio);
+        picture_ = QImage(FrameSize(blockSize), QImage::Format_RGB32);
+        picture_.fill(Qt::darkGray);
+        picture_.setDevicePixelRatio(kRatio);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, picture_);
+    }
+
+  private:
+    QImage picture_;
+};
+
+struct BareWindow {
+    explicit BareWindow(int blockSize) : widget(new TBareWidget(&window, blockSize)) {
+        window.show();
+        QApplication::processEvents();
+    }
+    QWidget window;
+    TBareWidget *widget;
+};
+
+void BM_BareRepaint(benchmark::State &state) {
+    BareWindow bare(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        bare.widget->repaint();
+}
+
+void BM_BareRepaintPaced(benchmark::State &state) {
+    BareWindow bare(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        state.ResumeTiming();
+        bare.widget->repaint();
+    }
+}
+
 void BM_FrameCopy(benchmark::State &state) {
     const QSize size = FrameSize(static_cast<int>(state.range(0)));
     QImage from(size, QImage::Format_BGR888);
@@ -171,6 +220,8 @@ BENCHMARK(BM_ComposeOnly)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_BackgroundChanged)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_ConvertForScreen)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_FrameCopy)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_BareRepaint)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_BareRepaintPaced)->Arg(8)->Arg(16)->Arg(24)->Iterations(kPacedPaints);
 
 } // namespace
 
@@ -188,6 +239,20 @@ int main(int argc, char **argv) {
                                             : what + b;
                 times.PrintRatio(what + b, run, "BM_FrameCopy/" + b, "x one frame copy");
             }
+        const std::string paced = "/iterations:" + std::to_string(kPacedPaints);
+        for (std::string b : {"8", "16", "24"}) {
+            times.PrintRatio("BM_Paint/" + b, "BM_Paint/" + b, "BM_BareRepaint/" + b,
+                             "x a bare repaint");
+            times.PrintRatio("BM_PaintAfterBoardChange/" + b, "BM_PaintAfterBoardChange/" + b,
+                             "BM_BareRepaint/" + b, "x a bare repaint");
+            for (std::string what : {"BM_PaintPaced/", "BM_PaintPacedAfterBoardChange/"})
+                times.PrintRatio(what + b, what + b + paced, "BM_BareRepaintPaced/" + b + paced,
+                                 "x a bare repaint paced");
+            times.PrintRatio("BM_BareRepaint/" + b, "BM_BareRepaint/" + b, "BM_FrameCopy/" + b,
+                             "x one frame copy");
+            times.PrintRatio("BM_BareRepaintPaced/" + b, "BM_BareRepaintPaced/" + b + paced,
+                             "BM_FrameCopy/" + b, "x one frame copy");
+        }
         for (std::string b : {"8", "16", "24"})
             for (std::string what : {"BM_PaintWithAids/", "BM_AidsAlone/"})
                 times.PrintRatio(what + b, what + b, "BM_Paint/" + b, "x the paint without them");

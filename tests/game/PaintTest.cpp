@@ -4,8 +4,10 @@
 #include "graphics/FontFaces.h"
 #include "graphics/Pixels.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QResizeEvent>
+#include <QTranslator>
 
 #include <functional>
 #include <string>
@@ -194,6 +196,10 @@ QImage FreshPicture(TDravexBrikon &game) {
     fresh->SetGradient(game.Gradient());
     fresh->SetFramedBlock(game.FramedBlock());
     fresh->SetHighlightPath(game.HighlightPath());
+    fresh->SetLandingShadow(game.LandingShadow());
+    fresh->SetSeparator(game.Separator());
+    fresh->SettxtScore(game.txtScore());
+    fresh->SettxtNext(game.txtNext());
     fresh->Background()->SetAngle(game.Background()->Angle());
     fresh->Background()->SetColor1(game.Background()->Color1());
     fresh->Background()->SetColor2(game.Background()->Color2());
@@ -223,11 +229,21 @@ class PaintingAfter : public GameFixture, public testing::WithParamInterface<Lat
     using GameFixture::kt;
     using GameFixture::LayBoard;
     using GameFixture::PlaceShape;
+
+    // The control as the window's backing store holds it: what the last repaints left on screen.
+    QImage Shown() const {
+        QPaintDevice *device = window.backingStore()->paintDevice();
+        if (device == nullptr || device->devType() != QInternal::Image)
+            return {};
+        return static_cast<QImage *>(device)->copy(kt->geometry()).convertToFormat(
+            QImage::Format_RGB32);
+    }
 };
 
 // What one paint keeps for the next (the board with its blocks, drawn shapes) must never show
 // after the game or the look has changed.
 TEST_P(PaintingAfter, ShowsWhatAFreshControlShows) {
+    window.resize(400, 600); // room for the control at every size tried
     window.show();
     QCoreApplication::processEvents();
     StartGame();
@@ -238,6 +254,8 @@ TEST_P(PaintingAfter, ShowsWhatAFreshControlShows) {
     kt->Paint();
     ASSERT_EQ(kt->State(), gsRunning);
     EXPECT_EQ(kt->Picture(), FreshPicture(*kt));
+    // A paint shows only what changed: nothing else may differ on screen.
+    EXPECT_EQ(Shown(), kt->Picture().convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,8 +277,53 @@ INSTANTIATE_TEST_SUITE_P(
         LaterChange{"GradientOff", [](PaintingAfter &f) { f.kt->SetGradient(false); }},
         LaterChange{"FrameOff", [](PaintingAfter &f) { f.kt->SetFramedBlock(false); }},
         LaterChange{"HighlightOff", [](PaintingAfter &f) { f.kt->SetHighlightPath(false); }},
-        LaterChange{"NewGame", [](PaintingAfter &f) { f.kt->NewGame(); }}),
+        LaterChange{"NewGame", [](PaintingAfter &f) { f.kt->NewGame(); }},
+        LaterChange{"ShapeFalls",
+                    [](PaintingAfter &f) {
+                        for (int i = 0; i < 3; ++i)
+                            f.kt->Step();
+                    }},
+        LaterChange{"PausedAndResumed",
+                    [](PaintingAfter &f) {
+                        f.kt->Pause();
+                        f.kt->Pause();
+                    }},
+        LaterChange{"ScoreChanged", [](PaintingAfter &f) { f.kt->SetGameScore(98765); }},
+        LaterChange{"ScoreLabel", [](PaintingAfter &f) { f.kt->SettxtScore("Points"); }},
+        LaterChange{"NextLabelGone", [](PaintingAfter &f) { f.kt->SettxtNext(""); }},
+        LaterChange{"Separator", [](PaintingAfter &f) { f.kt->SetSeparator(clGreen); }},
+        LaterChange{"LandingShadowOn", [](PaintingAfter &f) { f.kt->SetLandingShadow(true); }}),
     [](const testing::TestParamInfo<LaterChange> &info) { return info.param.name; });
+
+// A language that names the score otherwise.
+class TScoreTranslator : public QTranslator {
+  public:
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        if (QLatin1String(context) == "TDravexBrikon" && QLatin1String(source) == "Score")
+            return QStringLiteral("Punkte");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The board's texts are placed once and kept; a translator installed while the control lives
+// must still show in them.
+TEST_F(PaintingAfter, ALanguageInstalledLaterShows) {
+    window.resize(400, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    StartGame();
+    kt->Paint();
+    const QImage english = kt->Picture();
+    TScoreTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    QCoreApplication::processEvents();
+    kt->Paint();
+    EXPECT_NE(kt->Picture(), english);
+    EXPECT_EQ(kt->Picture(), FreshPicture(*kt));
+    EXPECT_EQ(Shown(), kt->Picture().convertToFormat(QImage::Format_RGB32));
+    QCoreApplication::removeTranslator(&translator);
+}
 
 // On a board too low for the side panel the next shape is cut at the bottom; a cut block keeps
 // the frame it gets when drawn in place, from the corner pixels that are in the picture.
