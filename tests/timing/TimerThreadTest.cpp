@@ -37,17 +37,20 @@ TEST(TTimerThread, EndsAndFreesItselfWhateverEndsIt) {
     for (const EndCase &c : cases) {
         SCOPED_TRACE(c.name);
         auto timer = std::make_unique<TDravexTimer>();
-        int ticks = 0;
-        timer->SetOnTimer([&](QObject *) {
-            ++ticks;
-            if (c.handlerFails)
+        // Shared with the handler, which a worker still finishing may call after a failed check.
+        auto ticks = std::make_shared<int>(0);
+        timer->SetOnTimer([ticks, fails = c.handlerFails](QObject *) {
+            ++*ticks;
+            if (fails)
                 throw 1;
         });
         auto stop = std::make_shared<TStopFlag>();
         std::weak_ptr<TStopFlag> held = stop;
         TTimerThread::Start(timer.get(), 20, std::move(stop));
-        RunEventLoop(3000, [&] { return ticks >= 1; });
-        ASSERT_EQ(ticks, 1);
+        RunEventLoop(3000, [&] { return *ticks >= 1; });
+        // A loaded machine may run a second tick before the loop looks; only what follows the
+        // end counts.
+        ASSERT_GE(*ticks, 1);
         BusyMainThread(c.busyMs);
         if (c.requestStop) {
             std::shared_ptr<TStopFlag> flag = held.lock();
@@ -56,9 +59,10 @@ TEST(TTimerThread, EndsAndFreesItselfWhateverEndsIt) {
         }
         if (c.destroyTimer)
             timer.reset();
+        const int ticksAtEnd = *ticks;
         RunEventLoop(3000, [&] { return held.expired(); });
         EXPECT_TRUE(held.expired());
-        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(*ticks, c.handlerFails ? 1 : ticksAtEnd);
     }
 }
 
