@@ -11,7 +11,9 @@ TSharedLibrary::TSharedLibrary(const char *soname) : soname_(soname) {
     }
 }
 
-void TSharedLibrary::TClose::operator()(void *handle) const { dlclose(handle); }
+void TSharedLibrary::TClose::operator()(void *handle) const {
+    dlclose(handle);
+}
 
 void *TSharedLibrary::Symbol(const char *name) {
     if (!handle_)

@@ -137,7 +137,7 @@ void TAudioOutput::Mix(void *self, Uint8 *stream, int bytes) {
             continue;
         const size_t n = std::min(channel.left, static_cast<size_t>(bytes));
         output.sdl_->MixAudioFormat(stream, channel.at, output.format_, static_cast<Uint32>(n),
-                           SDL_MIX_MAXVOLUME);
+                                    SDL_MIX_MAXVOLUME);
         channel.at += n;
         channel.left -= n;
         if (channel.left == 0)

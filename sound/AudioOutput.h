@@ -31,8 +31,8 @@ class TChannelUser {
 // adds up the channels that play, at full volume.
 class TAudioOutput {
   public:
-    // The output, opened on the first call; null when SDL or a device cannot be opened, in which case
-    // `error` says so (and every later call says the same without trying again).
+    // The output, opened on the first call; null when SDL or a device cannot be opened, in which
+    // case `error` says so (and every later call says the same without trying again).
     static TAudioOutput *Get(TMediaError &error);
 
     ~TAudioOutput();

@@ -62,7 +62,8 @@ TMediaError TMediaDevice::Decode(const QString &fileName) {
     const TPcmFormat format{output_.Frequency(), output_.Format(), output_.Channels()};
     {
         const auto converting = output_.HoldConversions();
-        if (const TMediaError error = DecodeSound(output_.Sdl(), *sndfile, bytes, format, pcm_); error != TMediaError::None)
+        if (const TMediaError error = DecodeSound(output_.Sdl(), *sndfile, bytes, format, pcm_);
+            error != TMediaError::None)
             return error;
     }
     frames_ = pcm_.size() / static_cast<std::uint64_t>(output_.FrameBytes());

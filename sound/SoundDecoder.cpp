@@ -110,7 +110,8 @@ TMediaError DecodeSound(const TSdlLibrary &sdl, const TSndFileLibrary &sndfile,
         sdl.FreeAudioStream);
     if (!stream)
         return TMediaError::NotASound;
-    const auto outFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(out.format) / 8 * out.channels);
+    const auto outFrameBytes =
+        static_cast<size_t>(SDL_AUDIO_BITSIZE(out.format) / 8 * out.channels);
     if (lengthKnown)
         pcm.reserve(static_cast<size_t>(info.frames * out.frequency / info.samplerate + 1) *
                     outFrameBytes);

@@ -3,6 +3,7 @@
 // The files are made at start-up with libsndfile from a 30 s tone with a little noise.
 #include "bench/support/BenchMain.h"
 
+#include "common/SdlLibrary.h"
 #include "sound/DravexSound.h"
 #include "sound/SndFileLibrary.h"
 #include "sound/SoundDecoder.h"

@@ -136,7 +136,8 @@ TEST(DeviceRelease, DecodesRaceReleasesWithTheResampler) {
 // SDL's audio posts an event for each device it finds at every start; while the pads keep SDL's
 // event queue alive and nobody reads it, a long session must not fill it.
 TEST(DeviceRelease, ReopeningQueuesNoEvents) {
-    ASSERT_TRUE(SdlSubsystems::Init(*TSdlLibrary::Shared(), SDL_INIT_EVENTS)); // as the pads' unit keeps it
+    ASSERT_TRUE(
+        SdlSubsystems::Init(*TSdlLibrary::Shared(), SDL_INIT_EVENTS)); // as the pads' unit keeps it
     TSoundFiles files;
     TDravexSound sound;
     sound.SetFileName(files.Tone("a.wav", 5));
