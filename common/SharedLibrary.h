@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-// A library opened by its soname while the program runs, closed again with the object. Opening
-// one the process has already mapped (a test that links it) gives that same copy.
+// A library opened by its soname while the program runs, released with the object but never
+// unmapped. Opening one the process has already mapped (a test that links it) gives that copy.
 class TSharedLibrary {
   public:
     explicit TSharedLibrary(const char *soname);
