@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL.h>
+#include "common/SdlLibrary.h"
 
 #include <mutex>
 
@@ -15,28 +15,28 @@ inline std::mutex &Lock() {
     return lock;
 }
 
-inline bool Init(Uint32 flags) {
+inline bool Init(const TSdlLibrary &sdl, Uint32 flags) {
     std::lock_guard lock(Lock());
     // SDL's own handlers would turn Ctrl+C into an event that nobody here reads; the game has
     // handlers of its own. Set under the lock, as SDL's hints take none.
-    if (SDL_GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
-        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
-    if (SDL_InitSubSystem(flags) != 0)
+    if (sdl.GetHint(SDL_HINT_NO_SIGNAL_HANDLERS) == nullptr)
+        sdl.SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
+    if (sdl.InitSubSystem(flags) != 0)
         return false;
     // Each start of the audio posts an event for every device it finds, and the pads keep the
     // queue alive with nobody reading it: over a long session of releases and reopens it would
     // fill. Ignoring a type also drops those of it already queued. The event subsystem forgets
     // this when it ends, so it is said again at every start.
-    if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
-        SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
-        SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    if (sdl.WasInit(SDL_INIT_EVENTS) != 0) {
+        sdl.EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+        sdl.EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
     }
     return true;
 }
 
-inline void Quit(Uint32 flags) {
+inline void Quit(const TSdlLibrary &sdl, Uint32 flags) {
     std::lock_guard lock(Lock());
-    SDL_QuitSubSystem(flags);
+    sdl.QuitSubSystem(flags);
 }
 
 } // namespace SdlSubsystems

@@ -10,12 +10,13 @@
 
 TPadInput::TPadInput(TPadTarget &target, QObject *parent, const QString &deviceFolder)
     : QObject(parent), target_(target), deviceFolder_(deviceFolder) {
-    available_ = SdlSubsystems::Init(SDL_INIT_GAMECONTROLLER);
+    sdl_ = TSdlLibrary::Shared();
+    available_ = sdl_ && SdlSubsystems::Init(*sdl_, SDL_INIT_GAMECONTROLLER);
     if (!available_)
         return;
     // Queued for nobody, they would pile up to SDL's limit.
-    SDL_JoystickEventState(SDL_IGNORE);
-    SDL_GameControllerEventState(SDL_IGNORE);
+    sdl_->JoystickEventState(SDL_IGNORE);
+    sdl_->GameControllerEventState(SDL_IGNORE);
     clock_.start();
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
@@ -45,14 +46,14 @@ TPadInput::~TPadInput() {
     timer_.stop();
     pads_.clear();
     if (available_)
-        SdlSubsystems::Quit(SDL_INIT_GAMECONTROLLER);
+        SdlSubsystems::Quit(*sdl_, SDL_INIT_GAMECONTROLLER);
 }
 
 void TPadInput::Poll(std::int64_t nowMs) {
     if (!available_ || polling_)
         return;
     const QScopedValueRollback polling(polling_, true);
-    SDL_GameControllerUpdate(); // also finds pads plugged in since the last look
+    sdl_->GameControllerUpdate(); // also finds pads plugged in since the last look
     ClosePulledPads();
     OpenNewPads();
     repeater_.Update(HeldByAll(), nowMs, target_);
@@ -73,20 +74,20 @@ void TPadInput::Poll(std::int64_t nowMs) {
 }
 
 void TPadInput::ClosePulledPads() {
-    std::erase_if(pads_, [](const TPad &pad) {
-        return SDL_GameControllerGetAttached(pad.controller.get()) == SDL_FALSE;
+    std::erase_if(pads_, [this](const TPad &pad) {
+        return sdl_->GameControllerGetAttached(pad.controller.get()) == SDL_FALSE;
     });
 }
 
 void TPadInput::OpenNewPads() {
-    const int devices = SDL_NumJoysticks();
+    const int devices = sdl_->NumJoysticks();
     for (int i = 0; i < devices && PadCount() < kMaxPads; ++i) {
-        const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(i);
-        if (id < 0 || IsOpen(id) || SDL_IsGameController(i) == SDL_FALSE)
+        const SDL_JoystickID id = sdl_->JoystickGetDeviceInstanceID(i);
+        if (id < 0 || IsOpen(id) || sdl_->IsGameController(i) == SDL_FALSE)
             continue;
-        SDL_GameController *controller = SDL_GameControllerOpen(i);
+        SDL_GameController *controller = sdl_->GameControllerOpen(i);
         if (controller != nullptr)
-            pads_.push_back({id, {controller, SDL_GameControllerClose}});
+            pads_.push_back({id, {controller, sdl_->GameControllerClose}});
     }
 }
 
@@ -98,6 +99,6 @@ bool TPadInput::IsOpen(SDL_JoystickID id) const {
 TCommandSet TPadInput::HeldByAll() {
     TCommandSet held;
     for (TPad &pad : pads_)
-        held |= HeldCommands(pad.controller.get(), pad.stick, target_.Bindings());
+        held |= HeldCommands(*sdl_, pad.controller.get(), pad.stick, target_.Bindings());
     return held;
 }

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include "common/SdlLibrary.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -39,9 +41,9 @@ class TPadInput : public QObject {
     // More pads than any couch holds; what lies beyond is not read.
     static constexpr int kMaxPads = 8;
 
-    // The target must outlive the input. Without SDL's game-controller layer, nothing happens.
-    // `deviceFolder` is where pads appear as files; where it does not exist yet, its parent is
-    // watched instead, since it is made with the first input device.
+    // The target must outlive the input. Without SDL, or its game-controller layer, nothing
+    // happens. `deviceFolder` is where pads appear as files; where it does not exist yet, its
+    // parent is watched instead, since it is made with the first input device.
     explicit TPadInput(TPadTarget &target, QObject *parent = nullptr,
                        const QString &deviceFolder = kDeviceFolder);
     ~TPadInput() override;
@@ -77,6 +79,7 @@ class TPadInput : public QObject {
     TCommandSet HeldByAll();
 
     TPadTarget &target_;
+    std::shared_ptr<const TSdlLibrary> sdl_; // null when SDL cannot be loaded
     QString deviceFolder_;
     bool available_ = false;
     bool polling_ = false;

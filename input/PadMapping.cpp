@@ -1,5 +1,7 @@
 #include "input/PadMapping.h"
 
+#include "common/SdlLibrary.h"
+
 #include <optional>
 
 namespace {
@@ -14,15 +16,15 @@ std::optional<TPadCommand> CommandOf(int button, const TKeyBindings &bindings) {
 
 } // namespace
 
-TCommandSet HeldCommands(SDL_GameController *pad, TStickDirection &stick,
+TCommandSet HeldCommands(const TSdlLibrary &sdl, SDL_GameController *pad, TStickDirection &stick,
                          const TKeyBindings &bindings) {
     TCommandSet held;
     for (int button = 0; button < kPadButtonCount; ++button)
-        if (SDL_GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button)) != 0)
+        if (sdl.GameControllerGetButton(pad, static_cast<SDL_GameControllerButton>(button)) != 0)
             if (const auto command = CommandOf(button, bindings))
                 held.set(IndexOf(*command));
-    stick = StickDirection(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
-                           SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), stick);
+    stick = StickDirection(sdl.GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                           sdl.GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY), stick);
     switch (stick) {
     case TStickDirection::Left:
         held.set(IndexOf(TPadCommand::MoveLeft));

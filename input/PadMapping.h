@@ -4,6 +4,8 @@
 #include "input/StickDirection.h"
 #include "options/KeyBindings.h"
 
+class TSdlLibrary;
+
 #include <SDL.h>
 
 // The commands a pad holds now: each button gives the command it is bound to; the d-pad's up
@@ -11,5 +13,5 @@
 // left thumb that rests there, and because pads differ on which of the two is "confirm"); the
 // left stick moves and drops. `stick` is the stick's direction at the last reading; it is
 // updated.
-TCommandSet HeldCommands(SDL_GameController *pad, TStickDirection &stick,
+TCommandSet HeldCommands(const TSdlLibrary &sdl, SDL_GameController *pad, TStickDirection &stick,
                          const TKeyBindings &bindings);

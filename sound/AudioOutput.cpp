@@ -3,9 +3,8 @@
 #include "common/SdlSubsystems.h"
 #include "sound/IdleTimer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -35,7 +34,12 @@ TOutputHolder &Holder() {
 TAudioOutput *TAudioOutput::Get(TMediaError &error) {
     TOutputHolder &holder = Holder();
     std::call_once(holder.once, [&holder] {
-        std::unique_ptr<TAudioOutput> output(new TAudioOutput);
+        std::shared_ptr<const TSdlLibrary> sdl = TSdlLibrary::Shared();
+        if (!sdl) {
+            holder.error = TMediaError::NoDevice;
+            return;
+        }
+        std::unique_ptr<TAudioOutput> output(new TAudioOutput(std::move(sdl)));
         std::lock_guard lock(output->mutex_);
         output->audioStarted_ = output->StartAudio();
         holder.error = output->audioStarted_ ? output->OpenDevice(true) : TMediaError::NoDevice;
@@ -48,8 +52,8 @@ TAudioOutput *TAudioOutput::Get(TMediaError &error) {
     return holder.output.get();
 }
 
-TAudioOutput::TAudioOutput()
-    : idle_(std::make_unique<TIdleTimer>(kCloseAfterSilence, [this] {
+TAudioOutput::TAudioOutput(std::shared_ptr<const TSdlLibrary> sdl)
+    : sdl_(std::move(sdl)), idle_(std::make_unique<TIdleTimer>(kCloseAfterSilence, [this] {
           if (!idle_->Armed()) // else a play has come and gone since: its silence counts
               CloseIfIdle();
       })) {}
@@ -68,7 +72,7 @@ TMediaError TAudioOutput::OpenDevice(bool first) {
     SDL_AudioSpec got{};
     const int changes =
         first ? SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE : 0;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, changes);
+    const SDL_AudioDeviceID device = sdl_->OpenAudioDevice(nullptr, 0, &wanted, &got, changes);
     if (device == 0)
         return TMediaError::NoDevice;
     if (first) {
@@ -86,19 +90,19 @@ TMediaError TAudioOutput::OpenDevice(bool first) {
 TAudioOutput::~TAudioOutput() {
     idle_->Stop(); // no closing under way from here on
     if (device_ != 0)
-        SDL_CloseAudioDevice(device_);
+        sdl_->CloseAudioDevice(device_);
     if (audioStarted_)
         EndAudio();
 }
 
 bool TAudioOutput::StartAudio() {
     std::lock_guard noConversion(conversions_);
-    return SdlSubsystems::Init(SDL_INIT_AUDIO);
+    return SdlSubsystems::Init(*sdl_, SDL_INIT_AUDIO);
 }
 
 void TAudioOutput::EndAudio() {
     std::lock_guard noConversion(conversions_);
-    SdlSubsystems::Quit(SDL_INIT_AUDIO);
+    SdlSubsystems::Quit(*sdl_, SDL_INIT_AUDIO);
 }
 
 void TAudioOutput::CloseIfIdle() {
@@ -106,9 +110,9 @@ void TAudioOutput::CloseIfIdle() {
     const SDL_AudioDeviceID device = device_;
     if (device == 0)
         return;
-    SDL_LockAudioDevice(device);
+    sdl_->LockAudioDevice(device);
     const bool idle = playing_ == 0;
-    SDL_UnlockAudioDevice(device);
+    sdl_->UnlockAudioDevice(device);
     if (!idle)
         return;
     // Closing waits for the audio thread to drain two buffers and end: some 50 ms, with SDL's
@@ -118,7 +122,7 @@ void TAudioOutput::CloseIfIdle() {
     std::lock_guard closing(closeMutex_);
     device_ = 0;
     lock.unlock();
-    SDL_CloseAudioDevice(device);
+    sdl_->CloseAudioDevice(device);
     // SDL's audio goes too: its PulseAudio driver would otherwise stay connected, wake for
     // every change of the server's sinks and leak a little at each.
     EndAudio();
@@ -127,13 +131,13 @@ void TAudioOutput::CloseIfIdle() {
 
 void TAudioOutput::Mix(void *self, Uint8 *stream, int bytes) {
     TAudioOutput &output = *static_cast<TAudioOutput *>(self);
-    SDL_memset(stream, output.silence_, static_cast<size_t>(bytes));
+    std::memset(stream, output.silence_, static_cast<size_t>(bytes));
     for (TChannel &channel : output.mixChannels_) {
         if (channel.left == 0)
             continue;
         const size_t n = std::min(channel.left, static_cast<size_t>(bytes));
-        SDL_MixAudioFormat(stream, channel.at, output.format_, static_cast<Uint32>(n),
-                           SDL_MIX_MAXVOLUME);
+        output.sdl_->MixAudioFormat(stream, channel.at, output.format_, static_cast<Uint32>(n),
+                                    SDL_MIX_MAXVOLUME);
         channel.at += n;
         channel.left -= n;
         if (channel.left == 0)
@@ -175,13 +179,13 @@ void TAudioOutput::HaltChannel(int channel) {
 
 void TAudioOutput::Lock() {
     mutex_.lock();
-    SDL_LockAudioDevice(device_); // nothing while closed: then no audio thread runs
+    sdl_->LockAudioDevice(device_); // nothing while closed: then no audio thread runs
     ++depth_;
 }
 
 void TAudioOutput::Unlock() {
     --depth_;
-    SDL_UnlockAudioDevice(device_);
+    sdl_->UnlockAudioDevice(device_);
     mutex_.unlock();
 }
 
@@ -198,18 +202,18 @@ TMediaError TAudioOutput::PlayBegins() {
         }
         // Every level of the lock now holds the new device's mixing lock too.
         for (int i = 0; i < depth_; ++i)
-            SDL_LockAudioDevice(device_);
+            sdl_->LockAudioDevice(device_);
     }
     if (playing_++ == 0) {
         idle_->Disarm();
-        SDL_PauseAudioDevice(device_, 0);
+        sdl_->PauseAudioDevice(device_, 0);
     }
     return TMediaError::None;
 }
 
 void TAudioOutput::PlayEnds() {
     if (--playing_ == 0) {
-        SDL_PauseAudioDevice(device_, 1);
+        sdl_->PauseAudioDevice(device_, 1);
         idle_->Arm();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SdlLibrary.h"
 #include "sound/MediaError.h"
 
 #include <SDL_audio.h>
@@ -30,8 +31,8 @@ class TChannelUser {
 // adds up the channels that play, at full volume.
 class TAudioOutput {
   public:
-    // The output, opened on the first call; null when no device can be opened, in which case
-    // `error` says so (and every later call says the same without trying again).
+    // The output, opened on the first call; null when SDL or a device cannot be opened, in which
+    // case `error` says so (and every later call says the same without trying again).
     static TAudioOutput *Get(TMediaError &error);
 
     ~TAudioOutput();
@@ -43,6 +44,7 @@ class TAudioOutput {
     int Channels() const { return channels_; }
     int FrameBytes() const { return frameBytes_; }
     int BufferFrames() const { return bufferFrames_; }
+    const TSdlLibrary &Sdl() const { return *sdl_; }
 
     // A free channel, whose ends are told to `user`.
     int AcquireChannel(TChannelUser *user);
@@ -87,7 +89,7 @@ class TAudioOutput {
         std::size_t left = 0; // bytes; 0 while it does not play
     };
 
-    TAudioOutput();
+    explicit TAudioOutput(std::shared_ptr<const TSdlLibrary> sdl);
     // SDL's audio subsystem, begun and ended with no conversion under way.
     bool StartAudio();
     void EndAudio();
@@ -97,6 +99,7 @@ class TAudioOutput {
     // device is not paused, so only while a channel plays.
     static void Mix(void *self, Uint8 *stream, int bytes);
 
+    const std::shared_ptr<const TSdlLibrary> sdl_; // kept to the last call, at the process's end
     bool audioStarted_ = false; // SDL's audio subsystem; under closeMutex_ once made
     std::recursive_mutex mutex_;
     std::mutex closeMutex_; // held while the device closes or opens again; taken after mutex_

@@ -3,6 +3,7 @@
 #include "common/RegularFile.h"
 #include "sound/FlacComments.h"
 #include "sound/PlayTicket.h"
+#include "sound/SndFileLibrary.h"
 #include "sound/SoundDecoder.h"
 
 #include <chrono>
@@ -54,11 +55,15 @@ TMediaError TMediaDevice::Decode(const QString &fileName) {
     QByteArray bytes = file.File().read(file.Size());
     if (bytes.isEmpty())
         return TMediaError::FileUnreadable;
+    const std::shared_ptr<const TSndFileLibrary> sndfile = TSndFileLibrary::Shared();
+    if (!sndfile)
+        return TMediaError::DeviceTypeUnavailable;
     DisarmFlacComments(bytes);
     const TPcmFormat format{output_.Frequency(), output_.Format(), output_.Channels()};
     {
         const auto converting = output_.HoldConversions();
-        if (const TMediaError error = DecodeSound(bytes, format, pcm_); error != TMediaError::None)
+        if (const TMediaError error = DecodeSound(output_.Sdl(), *sndfile, bytes, format, pcm_);
+            error != TMediaError::None)
             return error;
     }
     frames_ = pcm_.size() / static_cast<std::uint64_t>(output_.FrameBytes());

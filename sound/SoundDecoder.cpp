@@ -1,10 +1,9 @@
 #include "sound/SoundDecoder.h"
 
+#include "common/SdlLibrary.h"
+#include "sound/SndFileLibrary.h"
 #include "sound/SoundKind.h"
 #include "sound/WaveHeader.h"
-
-#include <SDL.h>
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cstring>
@@ -60,21 +59,14 @@ struct TMemoryFile {
     static sf_count_t Write(const void *, sf_count_t, void *) { return 0; }
 };
 
-struct TCloseSndFile {
-    void operator()(SNDFILE *file) const { sf_close(file); }
-};
-struct TFreeStream {
-    void operator()(SDL_AudioStream *stream) const { SDL_FreeAudioStream(stream); }
-};
-
 // Moves what the converter has ready to the end of `pcm`.
-bool Drain(SDL_AudioStream *stream, std::vector<std::uint8_t> &pcm) {
-    const int ready = SDL_AudioStreamAvailable(stream);
+bool Drain(const TSdlLibrary &sdl, SDL_AudioStream *stream, std::vector<std::uint8_t> &pcm) {
+    const int ready = sdl.AudioStreamAvailable(stream);
     if (ready <= 0)
         return true;
     const size_t had = pcm.size();
     pcm.resize(had + static_cast<size_t>(ready));
-    const int got = SDL_AudioStreamGet(stream, pcm.data() + had, ready);
+    const int got = sdl.AudioStreamGet(stream, pcm.data() + had, ready);
     if (got < 0)
         return false;
     pcm.resize(had + static_cast<size_t>(got));
@@ -83,7 +75,8 @@ bool Drain(SDL_AudioStream *stream, std::vector<std::uint8_t> &pcm) {
 
 } // namespace
 
-TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
+TMediaError DecodeSound(const TSdlLibrary &sdl, const TSndFileLibrary &sndfile,
+                        const QByteArray &bytes, const TPcmFormat &out,
                         std::vector<std::uint8_t> &pcm) {
     pcm.clear();
     const TSoundStart start = SniffSound(bytes);
@@ -99,8 +92,8 @@ TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
     SF_VIRTUAL_IO io{&TMemoryFile::Length, &TMemoryFile::Seek, &TMemoryFile::Read,
                      &TMemoryFile::Write, &TMemoryFile::Tell};
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, TCloseSndFile> file(
-        sf_open_virtual(&io, SFM_READ, &info, &memory));
+    const std::unique_ptr<SNDFILE, decltype(sndfile.close)> file(
+        sndfile.open_virtual(&io, SFM_READ, &info, &memory), sndfile.close);
     if (!file || !DecoderAgrees(kind, info.format) || info.channels < 1 ||
         info.channels > kMaxSoundChannels || info.samplerate < kMinSoundRate ||
         info.samplerate > kMaxSoundRate)
@@ -111,12 +104,14 @@ TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
     if (lengthKnown && info.frames > maxFrames)
         return TMediaError::SoundTooLong;
 
-    const std::unique_ptr<SDL_AudioStream, TFreeStream> stream(
-        SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels), info.samplerate,
-                           out.format, static_cast<Uint8>(out.channels), out.frequency));
+    const std::unique_ptr<SDL_AudioStream, decltype(sdl.FreeAudioStream)> stream(
+        sdl.NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(info.channels), info.samplerate,
+                           out.format, static_cast<Uint8>(out.channels), out.frequency),
+        sdl.FreeAudioStream);
     if (!stream)
         return TMediaError::NotASound;
-    const auto outFrameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(out.format) / 8 * out.channels);
+    const auto outFrameBytes =
+        static_cast<size_t>(SDL_AUDIO_BITSIZE(out.format) / 8 * out.channels);
     if (lengthKnown)
         pcm.reserve(static_cast<size_t>(info.frames * out.frequency / info.samplerate + 1) *
                     outFrameBytes);
@@ -124,7 +119,7 @@ TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
     std::vector<float> piece(static_cast<size_t>(kPieceFrames * info.channels));
     sf_count_t read = 0;
     for (;;) {
-        const sf_count_t got = sf_readf_float(file.get(), piece.data(), kPieceFrames);
+        const sf_count_t got = sndfile.readf_float(file.get(), piece.data(), kPieceFrames);
         if (got <= 0)
             break;
         read += got;
@@ -133,15 +128,15 @@ TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
             return TMediaError::SoundTooLong;
         }
         const auto putBytes = static_cast<int>(got * info.channels * sf_count_t{sizeof(float)});
-        if (SDL_AudioStreamPut(stream.get(), piece.data(), putBytes) != 0 ||
-            !Drain(stream.get(), pcm)) {
+        if (sdl.AudioStreamPut(stream.get(), piece.data(), putBytes) != 0 ||
+            !Drain(sdl, stream.get(), pcm)) {
             pcm = {};
             return TMediaError::NotASound;
         }
     }
     // A decoder error part way (a damaged frame) ends the sound there, as other players do;
     // what was decoded before it plays.
-    if (SDL_AudioStreamFlush(stream.get()) != 0 || !Drain(stream.get(), pcm)) {
+    if (sdl.AudioStreamFlush(stream.get()) != 0 || !Drain(sdl, stream.get(), pcm)) {
         pcm = {};
         return TMediaError::NotASound;
     }

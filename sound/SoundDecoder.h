@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+class TSdlLibrary;
+class TSndFileLibrary;
+
 // The longest sound the game plays: longer ones are refused, not cut.
 inline constexpr std::uint32_t kMaxSoundMs = 30000;
 
@@ -25,6 +28,7 @@ struct TPcmFormat {
 // neither time nor memory grows past that bound. A damaged part ends the sound where it begins.
 // A file the decoder cannot open, and any other kind of file, is NotASound; the kind is told by
 // SniffSound before the decoder sees a byte, and ID3 tags in front never reach it. Takes no lock;
-// any thread.
-TMediaError DecodeSound(const QByteArray &bytes, const TPcmFormat &out,
+// any thread. libsndfile decodes, SDL converts.
+TMediaError DecodeSound(const TSdlLibrary &sdl, const TSndFileLibrary &sndfile,
+                        const QByteArray &bytes, const TPcmFormat &out,
                         std::vector<std::uint8_t> &pcm);

@@ -3,7 +3,9 @@
 // The files are made at start-up with libsndfile from a 30 s tone with a little noise.
 #include "bench/support/BenchMain.h"
 
+#include "common/SdlLibrary.h"
 #include "sound/DravexSound.h"
+#include "sound/SndFileLibrary.h"
 #include "sound/SoundDecoder.h"
 
 #include <QFile>
@@ -75,6 +77,11 @@ long long PeakGrowthKiB(const QString &path) {
         return -1;
     const pid_t child = fork();
     if (child == 0) {
+        // Loaded already by the open that came before; only the decoding counts.
+        const auto sdl = TSdlLibrary::Shared();
+        const auto sndfile = TSndFileLibrary::Shared();
+        if (!sdl || !sndfile)
+            _exit(1);
         malloc_trim(0); // what the parent freed must not serve the decode unseen
         const long long before = StatusKiB("VmRSS:");
         QFile file(path);
@@ -82,7 +89,7 @@ long long PeakGrowthKiB(const QString &path) {
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
         std::vector<std::uint8_t> pcm;
-        (void)DecodeSound(bytes, {kRate, AUDIO_S16SYS, 2}, pcm);
+        (void)DecodeSound(*sdl, *sndfile, bytes, {kRate, AUDIO_S16SYS, 2}, pcm);
         const long long growth = StatusKiB("VmHWM:") - before;
         (void)!write(channel[1], &growth, sizeof growth);
         _exit(0);

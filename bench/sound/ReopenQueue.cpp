@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QCoreApplication app(argc, argv);
     const int reopens = argc > 1 ? std::atoi(argv[1]) : 1000;
-    if (!SdlSubsystems::Init(SDL_INIT_EVENTS))
+    if (!SdlSubsystems::Init(*TSdlLibrary::Shared(), SDL_INIT_EVENTS))
         return 1;
     TSoundFiles files;
     TDravexSound sound;
@@ -64,6 +64,6 @@ int main(int argc, char **argv) {
     std::printf("events queued: %d before, %d after\n", queuedBefore, Queued());
     std::printf("resident memory: %ld KiB before, %ld KiB after (peak %ld KiB)\n", before,
                 StatusKiB("VmRSS:"), StatusKiB("VmHWM:"));
-    SdlSubsystems::Quit(SDL_INIT_EVENTS);
+    SdlSubsystems::Quit(*TSdlLibrary::Shared(), SDL_INIT_EVENTS);
     return 0;
 }

@@ -136,7 +136,8 @@ TEST(DeviceRelease, DecodesRaceReleasesWithTheResampler) {
 // SDL's audio posts an event for each device it finds at every start; while the pads keep SDL's
 // event queue alive and nobody reads it, a long session must not fill it.
 TEST(DeviceRelease, ReopeningQueuesNoEvents) {
-    ASSERT_TRUE(SdlSubsystems::Init(SDL_INIT_EVENTS)); // as the pads' unit keeps it
+    ASSERT_TRUE(
+        SdlSubsystems::Init(*TSdlLibrary::Shared(), SDL_INIT_EVENTS)); // as the pads' unit keeps it
     TSoundFiles files;
     TDravexSound sound;
     sound.SetFileName(files.Tone("a.wav", 5));
@@ -147,7 +148,7 @@ TEST(DeviceRelease, ReopeningQueuesNoEvents) {
         sound.Stop();
     }
     const int queued = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
-    SdlSubsystems::Quit(SDL_INIT_EVENTS);
+    SdlSubsystems::Quit(*TSdlLibrary::Shared(), SDL_INIT_EVENTS);
     EXPECT_EQ(queued, 0);
 }
 

@@ -3,6 +3,8 @@
 #include "CraftedSounds.h"
 #include "SoundFiles.h"
 
+#include "common/SdlLibrary.h"
+#include "sound/SndFileLibrary.h"
 #include "sound/SoundDecoder.h"
 #include "sound/SoundKind.h"
 
@@ -168,6 +170,10 @@ QByteArray Mp3() {
 
 const TPcmFormat kOut{44100, AUDIO_S16SYS, 2};
 
+TMediaError Decode(const QByteArray &bytes, std::vector<std::uint8_t> &pcm) {
+    return DecodeSound(*TSdlLibrary::Shared(), *TSndFileLibrary::Shared(), bytes, kOut, pcm);
+}
+
 TEST(SoundKind, AnyOtherFormatBehindATagIsRefusedBeforeTheDecoder) {
     for (const TOther &other : OtherFormats()) {
         SCOPED_TRACE(other.what);
@@ -177,7 +183,7 @@ TEST(SoundKind, AnyOtherFormatBehindATagIsRefusedBeforeTheDecoder) {
             const QByteArray file = Id3(major, 100) + other.bytes;
             EXPECT_EQ(SniffSound(file).kind, TSoundKind::Unknown) << "ID3v2." << major;
             std::vector<std::uint8_t> pcm;
-            EXPECT_EQ(DecodeSound(file, kOut, pcm), TMediaError::NotASound);
+            EXPECT_EQ(Decode(file, pcm), TMediaError::NotASound);
         }
     }
 }
@@ -185,7 +191,7 @@ TEST(SoundKind, AnyOtherFormatBehindATagIsRefusedBeforeTheDecoder) {
 TEST(SoundKind, TaggedMp3PlaysAsTheBareOne) {
     const QByteArray mp3 = Mp3();
     std::vector<std::uint8_t> bare;
-    ASSERT_EQ(DecodeSound(mp3, kOut, bare), TMediaError::None);
+    ASSERT_EQ(Decode(mp3, bare), TMediaError::None);
     ASSERT_FALSE(bare.empty());
     struct Case {
         const char *what;
@@ -203,7 +209,7 @@ TEST(SoundKind, TaggedMp3PlaysAsTheBareOne) {
         EXPECT_EQ(start.kind, TSoundKind::Mpeg);
         EXPECT_EQ(start.at, c.tags.size());
         std::vector<std::uint8_t> pcm;
-        EXPECT_EQ(DecodeSound(c.tags + mp3, kOut, pcm), TMediaError::None);
+        EXPECT_EQ(Decode(c.tags + mp3, pcm), TMediaError::None);
         EXPECT_EQ(pcm, bare);
     }
 }
@@ -233,7 +239,7 @@ TEST(SoundKind, DamagedTagsAreRefused) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SniffSound(c.bytes).kind, TSoundKind::Unknown);
         std::vector<std::uint8_t> pcm;
-        EXPECT_EQ(DecodeSound(c.bytes, kOut, pcm), TMediaError::NotASound);
+        EXPECT_EQ(Decode(c.bytes, pcm), TMediaError::NotASound);
     }
 }
 
