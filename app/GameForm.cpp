@@ -384,10 +384,6 @@ void TGameForm::SaveUnsavedScores() {
 }
 
 void TGameForm::NewGame1Click(QObject *) {
-    // SDL's hints take no lock: the game controllers' first start adds some while the audio
-    // thread, which a game's first sound starts, reads them. So the pads start before any sound.
-    if (padKeys_)
-        StartPads();
     if (kt != nullptr)
         kt->NewGame();
 }
