@@ -35,6 +35,9 @@ const QString kWayOut = QStringLiteral(
 class Closing : public WindowTest {
   protected:
     void StartGame() {
+        // A player's F2 follows the first frame, which starts the pads. Here no frame is painted,
+        // and SDL's first start of them must not meet a sound playing: its hints take no lock.
+        form->Pads();
         QTest::keyClick(form.get(), Qt::Key_F2);
         ASSERT_EQ(form->kt->State(), gsRunning);
     }
