@@ -1,7 +1,7 @@
 // Where the SDL found is not one the game can use (here: a library under its name with none of
 // its functions), sounds fail as without a device and the pads are off; nothing crashes. Runs
 // in a process of its own, which finds that library first.
-#include "SoundFiles.h"
+#include "EveryPlayFails.h"
 
 #include "common/Exception.h"
 #include "common/SdlLibrary.h"
@@ -30,19 +30,7 @@ TEST(Libraries, MissingOrIncompleteOnesAreRefusedWithTheReason) {
 }
 
 TEST(Libraries, WithoutSdlSoundsFailAsWithoutADevice) {
-    TSoundFiles files;
-    TDravexSound sound;
-    sound.SetFileName(files.Tone("a.wav", 50));
-    sound.SetWait(true);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            sound.Play();
-            ADD_FAILURE() << "played without SDL";
-        } catch (const Exception &e) {
-            EXPECT_EQ(e.Message(), "No sound device could be opened; sounds are off.");
-        }
-        EXPECT_FALSE(sound.Opened());
-    }
+    ExpectEveryPlayFailsAsWithoutADevice();
 }
 
 class TNoTarget : public TPadTarget {
