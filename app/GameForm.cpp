@@ -55,13 +55,13 @@ QList<QMetaProperty> FieldsOf(const QMetaObject *meta) {
 
 } // namespace
 
-TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
+TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs, const QString &padDevices)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
       classes_(GameFormClasses()), client_(new TClientArea(this)), font_(new TFont(this)),
       drawingAids_(new TDrawingAidsMenu(this)),
       lastGameMenu_(new TLastGameMenu(
           lastGame_, *dialogs_, [this](const TReplay &replay) { Watch(replay); }, this)),
-      controlsItem_(new QAction(this)) {
+      controlsItem_(new QAction(this)), padDevices_(padDevices) {
     LoadOptions();
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -82,21 +82,22 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs)
     onCreate_(this);
     creating_ = false;
     padKeys_ = std::make_unique<TPadKeys>(*this);
-    // Starting SDL's game controllers takes milliseconds that the first frame does not need; a
-    // pad plugged in meanwhile is found at the first look.
+    // The pads' watch, and SDL's game controllers if a pad may be there, take milliseconds that
+    // the first frame does not need; a pad plugged in meanwhile is found at the first look.
     if (kt != nullptr)
         AfterFirstPaint(*kt, *this, [this] { StartPads(); });
 }
 
 TPadInput &TGameForm::Pads() {
     StartPads();
+    pads_->Start();
     return *pads_;
 }
 
 void TGameForm::StartPads() {
     if (pads_)
         return;
-    pads_ = std::make_unique<TPadInput>(*padKeys_);
+    pads_ = std::make_unique<TPadInput>(*padKeys_, nullptr, padDevices_);
     // Activation and dialogs move the focus between windows; the pads' pace follows at once,
     // once the move is over (a dialog becomes modal after it takes the focus).
     connect(

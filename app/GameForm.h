@@ -13,6 +13,7 @@
 #include "options/Options.h"
 #include "graphics/Color.h"
 #include "graphics/Font.h"
+#include "input/PadDevices.h"
 #include "scores/GameScores.h"
 #include "scores/SharedScoreFile.h"
 
@@ -128,7 +129,9 @@ class TGameForm : public QMainWindow {
     static inline const QString kScoreFile = QStringLiteral("Brikon.dat");
 
     // Builds the window from its description and raises OnCreate. Null `dialogs` shows Qt's boxes.
-    explicit TGameForm(std::unique_ptr<TDialogs> dialogs = nullptr);
+    // `padDevices` is where pads appear as device files (TPadDevices).
+    explicit TGameForm(std::unique_ptr<TDialogs> dialogs = nullptr,
+                       const QString &padDevices = TPadDevices::kSystemFolder);
     // Shows a recorded game (a replay file opened with the program); a game in progress is
     // paused first. A file that is no replay is told in a message.
     void WatchFile(const QString &file);
@@ -183,8 +186,9 @@ class TGameForm : public QMainWindow {
     // The last finished game and the File menu's items for it.
     const TLastGame &LastGame() const { return lastGame_; }
     TLastGameMenu &LastGameMenu() const { return *lastGameMenu_; }
-    // The game controllers, which act as the keys do while the window is active; started once
-    // the control's first frame is painted, or by this call.
+    // The game controllers, which act as the keys do while the window is active. They watch for
+    // pads once the control's first frame is painted and start SDL when one may be there; this
+    // call starts it at once.
     TPadInput &Pads();
     // The player's options beyond the settings file, as read from the options file at start.
     const TOptions &Options() const { return options_; }
@@ -313,5 +317,6 @@ class TGameForm : public QMainWindow {
     QString optionsFile_;
     QAction *controlsItem_; // Settings > Controls, which the settings file does not hold
     std::unique_ptr<TPadKeys> padKeys_;
+    QString padDevices_;
     std::unique_ptr<TPadInput> pads_; // gone before the keys it presses
 };

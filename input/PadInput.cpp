@@ -3,13 +3,23 @@
 #include "common/SdlSubsystems.h"
 #include "input/PadMapping.h"
 
-#include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include <algorithm>
 
 TPadInput::TPadInput(TPadTarget &target, QObject *parent, const QString &deviceFolder)
-    : QObject(parent), target_(target), deviceFolder_(deviceFolder) {
+    : QObject(parent), target_(target), devices_(deviceFolder, [this] { DevicesChanged(); }) {
+    clock_.start();
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
+    if (devices_.MayHoldAPad())
+        Start();
+}
+
+void TPadInput::Start() {
+    if (started_)
+        return;
+    started_ = true;
     sdl_ = TSdlLibrary::Shared();
     available_ = sdl_ && SdlSubsystems::Init(*sdl_, SDL_INIT_GAMECONTROLLER);
     if (!available_)
@@ -17,27 +27,13 @@ TPadInput::TPadInput(TPadTarget &target, QObject *parent, const QString &deviceF
     // Queued for nobody, they would pile up to SDL's limit.
     sdl_->JoystickEventState(SDL_IGNORE);
     sdl_->GameControllerEventState(SDL_IGNORE);
-    clock_.start();
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
     timer_.start(0); // the first look as soon as the event loop runs; it sets the pace
-    WatchDevices();
-    connect(&devices_, &QFileSystemWatcher::directoryChanged, this, [this] { DevicesChanged(); });
-}
-
-void TPadInput::WatchDevices() {
-    const QFileInfo folder(deviceFolder_);
-    const QString watched = folder.isDir() ? folder.filePath() : folder.path();
-    if (devices_.directories() == QStringList{watched})
-        return;
-    if (!devices_.directories().isEmpty())
-        devices_.removePaths(devices_.directories());
-    if (QFileInfo(watched).isDir()) // with neither, no pad can come: nothing to watch
-        devices_.addPath(watched);
 }
 
 void TPadInput::DevicesChanged() {
-    WatchDevices(); // the folder itself may just have come or gone
+    if (!started_ && !devices_.MayHoldAPad())
+        return;
+    Start();
     settleLooks_ = kSettleLooks;
     Poll();
 }

@@ -2,10 +2,10 @@
 
 #include "input/CommandRepeater.h"
 #include "input/PadCommand.h"
+#include "input/PadDevices.h"
 #include "input/StickDirection.h"
 
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 
@@ -25,7 +25,9 @@
 // within 10 ms; ten times a second while the target does not (its owner calls Poll when that
 // may have changed). While no pad is open nothing runs at all: a pad plugged in makes its device
 // files appear in the watched folder, and a change there brings a few looks, once a second, long
-// enough for the system to finish setting the device up. It starts and stops only SDL's
+// enough for the system to finish setting the device up. SDL itself, which maps megabytes of
+// libraries and starts its controllers in milliseconds, is loaded only once that folder holds a
+// device that may be a pad, or when asked to start. It starts and stops only SDL's
 // game-controller subsystem (with the joystick and event subsystems that come with it), and
 // turns off SDL's queued joystick and controller events, which nothing here reads: it asks
 // the pads for their state instead.
@@ -35,19 +37,22 @@ class TPadInput : public QObject {
     // The looks after a change among the device files; the system may need a moment to give a
     // new device node to SDL.
     static constexpr int kSettleLooks = 3;
-    static constexpr const char *kDeviceFolder = "/dev/input";
     static constexpr int kPadPollMs = 4;
     static constexpr int kRefusedPollMs = 100;
     // More pads than any couch holds; what lies beyond is not read.
     static constexpr int kMaxPads = 8;
 
     // The target must outlive the input. Without SDL, or its game-controller layer, nothing
-    // happens. `deviceFolder` is where pads appear as files; where it does not exist yet, its
-    // parent is watched instead, since it is made with the first input device.
+    // happens. `deviceFolder` is where pads appear as files (TPadDevices); SDL starts at once if
+    // it holds a device that may be a pad, else at the first change that brings one.
     explicit TPadInput(TPadTarget &target, QObject *parent = nullptr,
-                       const QString &deviceFolder = kDeviceFolder);
+                       const QString &deviceFolder = TPadDevices::kSystemFolder);
     ~TPadInput() override;
 
+    // Starts SDL's game controllers now, whatever the device folder holds, if they have not
+    // started yet: for pads without a device file, such as SDL's virtual ones. The first look
+    // follows from the event loop.
+    void Start();
     // Whether SDL's game-controller layer started.
     bool Available() const { return available_; }
     // The pads open now.
@@ -71,7 +76,6 @@ class TPadInput : public QObject {
         TStickDirection stick = TStickDirection::None;
     };
 
-    void WatchDevices();
     void DevicesChanged();
     void ClosePulledPads();
     void OpenNewPads();
@@ -80,7 +84,7 @@ class TPadInput : public QObject {
 
     TPadTarget &target_;
     std::shared_ptr<const TSdlLibrary> sdl_; // null when SDL cannot be loaded
-    QString deviceFolder_;
+    bool started_ = false; // tried, whether SDL came or not
     bool available_ = false;
     bool polling_ = false;
     int settleLooks_ = 0;
@@ -88,5 +92,5 @@ class TPadInput : public QObject {
     TCommandRepeater repeater_;
     QElapsedTimer clock_;
     QTimer timer_;
-    QFileSystemWatcher devices_;
+    TPadDevices devices_;
 };

@@ -44,6 +44,11 @@ long long PeakResidentKiB() {
     return -1;
 }
 
+bool SdlMapped() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libSDL2");
+}
+
 std::string ChildOutput(const char *self, const char *kind, long long &startNs,
                         const std::function<void()> &prepare) {
     int pipeFds[2];

@@ -25,6 +25,8 @@ long long MonotonicNs();
 long long ProcessCpuNs();
 // The process's peak resident set (VmHWM) in KiB, or -1.
 long long PeakResidentKiB();
+// Whether SDL's library is mapped into the process now.
+bool SdlMapped();
 
 // What a start of `self child [kind]` printed, the child's environment first set by `prepare`;
 // `startNs` is MonotonicNs() just before the start. Empty when it could not start or failed.

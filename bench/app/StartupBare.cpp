@@ -36,8 +36,8 @@ int BareChild(int argc, char **argv) {
         first = MonotonicNs();
         cpu = ProcessCpuNs();
         QTimer::singleShot(kRunMs, [&] {
-            std::printf("first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld\n", first, PeakResidentKiB(),
-                        cpu);
+            std::printf("first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld sdl=%d\n", first,
+                        PeakResidentKiB(), cpu, SdlMapped() ? 1 : 0);
             std::fflush(stdout);
             QApplication::quit();
         });

@@ -1,7 +1,9 @@
 // Start-up time to the first painted frame and peak memory: the game's window against a bare Qt
 // window with a menu bar. Each start is a process of its own, timed from just before its exec.
-//   startup_memory [runs]          both kinds, alternating, `runs` times each (default 15)
-//   startup_memory child game      one start of the game; prints its figures
+//   startup_memory [runs]          every kind, alternating, `runs` times each (default 15)
+//   startup_memory child start     one start of the game left at its start screen, as a player
+//                                  starts it; prints its figures
+//   startup_memory child game      the same with a game played at once, sound on
 // The bare window is startup_bare, linked against Qt alone.
 #include "FirstFrame.h"
 
@@ -28,13 +30,13 @@ namespace {
 constexpr int kRunMs = 3000;
 
 void Report(long long firstFrameNs, long long cpuNs) {
-    std::printf("first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld\n", firstFrameNs, PeakResidentKiB(),
-                cpuNs);
+    std::printf("first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld sdl=%d\n", firstFrameNs,
+                PeakResidentKiB(), cpuNs, SdlMapped() ? 1 : 0);
     std::fflush(stdout);
     QApplication::quit();
 }
 
-int GameChild(int argc, char **argv) {
+int GameChild(int argc, char **argv, bool play) {
     QTemporaryDir dir; // no settings or score file: a first start
     QDir::setCurrent(dir.path());
     QApplication app(argc, argv);
@@ -45,8 +47,10 @@ int GameChild(int argc, char **argv) {
     TFirstFrame frame(form.kt, [&] {
         first = MonotonicNs();
         cpu = ProcessCpuNs();
-        form.kt->SetSpeed(50);
-        form.kt->NewGame();
+        if (play) {
+            form.kt->SetSpeed(50);
+            form.kt->NewGame();
+        }
         QTimer::singleShot(kRunMs, [&] { Report(first, cpu); });
     });
     form.show();
@@ -57,6 +61,7 @@ struct Figures {
     double startMs;
     double cpuMs; // of the child, up to its first frame
     long long peakKiB;
+    int sdl; // whether SDL was mapped at the end
 };
 
 // Starts `program child kind` and reads its figures; false when it failed.
@@ -64,11 +69,13 @@ bool StartOnce(const char *program, const char *kind, Figures &out) {
     long long start = 0;
     const std::string text = ChildOutput(program, kind, start);
     long long first = 0, peak = 0, cpu = 0;
+    int sdl = 0;
     const char *line = std::strstr(text.c_str(), "first_frame_ns=");
-    if (line == nullptr || std::sscanf(line, "first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld",
-                                       &first, &peak, &cpu) != 3)
+    if (line == nullptr ||
+        std::sscanf(line, "first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld sdl=%d", &first, &peak,
+                    &cpu, &sdl) != 4)
         return false;
-    out = {static_cast<double>(first - start) / 1e6, static_cast<double>(cpu) / 1e6, peak};
+    out = {static_cast<double>(first - start) / 1e6, static_cast<double>(cpu) / 1e6, peak, sdl};
     return true;
 }
 
@@ -78,11 +85,13 @@ template <class T> T Median(std::vector<T> values) {
 }
 
 int Driver(const char *self, int runs) {
-    std::vector<double> startMs[2], cpuMs[2];
-    std::vector<long long> peak[2];
-    const char *kinds[2] = {"bare", "game"};
+    constexpr int kKinds = 3;
+    std::vector<double> startMs[kKinds], cpuMs[kKinds];
+    std::vector<long long> peak[kKinds];
+    int sdl[kKinds] = {};
+    const char *kinds[kKinds] = {"bare", "start", "game"};
     for (int i = 0; i < runs; ++i)
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < kKinds; ++k) {
             Figures f{};
             // The bare window is a program of its own, which maps Qt and nothing else.
             if (!StartOnce(k == 0 ? STARTUP_BARE : self, kinds[k], f)) {
@@ -92,18 +101,25 @@ int Driver(const char *self, int runs) {
             startMs[k].push_back(f.startMs);
             cpuMs[k].push_back(f.cpuMs);
             peak[k].push_back(f.peakKiB);
+            sdl[k] += f.sdl;
         }
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < kKinds; ++k)
         std::printf("%-5s first frame: median %.1f ms (min %.1f, max %.1f), CPU to it %.1f ms; "
-                    "peak memory: median %lld KiB\n",
+                    "peak memory: median %lld KiB; SDL mapped in %d of %d\n",
                     kinds[k], Median(startMs[k]),
                     *std::min_element(startMs[k].begin(), startMs[k].end()),
                     *std::max_element(startMs[k].begin(), startMs[k].end()), Median(cpuMs[k]),
-                    Median(peak[k]));
-    std::printf("game / bare: start-up %.2fx, CPU to the first frame %.2fx (goal within 1.3x), "
-                "peak memory %.2fx (goal within 1.2x); %d starts each\n",
-                Median(startMs[1]) / Median(startMs[0]), Median(cpuMs[1]) / Median(cpuMs[0]),
-                static_cast<double>(Median(peak[1])) / static_cast<double>(Median(peak[0])), runs);
+                    Median(peak[k]), sdl[k], runs);
+    // The start and the game share their way to the first frame; the game differs after it.
+    std::vector<double> allCpu = cpuMs[1], allStart = startMs[1];
+    allCpu.insert(allCpu.end(), cpuMs[2].begin(), cpuMs[2].end());
+    allStart.insert(allStart.end(), startMs[2].begin(), startMs[2].end());
+    std::printf("game / bare: start-up %.2fx, CPU to the first frame %.2fx (goal within 1.3x); "
+                "peak memory at the start screen %.2fx (goal within 1.2x), with a game and "
+                "sound %.2fx; %d starts each\n",
+                Median(allStart) / Median(startMs[0]), Median(allCpu) / Median(cpuMs[0]),
+                static_cast<double>(Median(peak[1])) / static_cast<double>(Median(peak[0])),
+                static_cast<double>(Median(peak[2])) / static_cast<double>(Median(peak[0])), runs);
     return 0;
 }
 
@@ -111,7 +127,7 @@ int Driver(const char *self, int runs) {
 
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], "child") == 0)
-        return GameChild(argc, argv);
+        return GameChild(argc, argv, std::strcmp(argv[2], "game") == 0);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     return Driver("/proc/self/exe", runs);
 }

@@ -38,6 +38,7 @@ class TTimedTarget : public TPadTarget {
 void BM_Poll(benchmark::State &state) {
     TTimedTarget target;
     TPadInput input(target);
+    input.Start();
     std::unique_ptr<TVirtualPad> pad;
     if (state.range(0) > 0)
         pad = std::make_unique<TVirtualPad>();
@@ -65,6 +66,7 @@ double Percentile(std::vector<double> values, double p) {
 void BM_ButtonToCommand(benchmark::State &state) {
     TTimedTarget target;
     TPadInput input(target);
+    input.Start();
     TVirtualPad pad;
     RunFor(50); // the unit finds the pad and takes its fast pace
     std::mt19937 random(21);
@@ -106,8 +108,10 @@ void BM_IdleCpu(benchmark::State &state) {
     target.accepts = state.range(0) != 2;
     std::unique_ptr<TPadInput> input;
     std::unique_ptr<TVirtualPad> pad;
-    if (state.range(0) >= 0)
+    if (state.range(0) >= 0) {
         input = std::make_unique<TPadInput>(target);
+        input->Start();
+    }
     if (state.range(0) > 0)
         pad = std::make_unique<TVirtualPad>();
     RunFor(50);

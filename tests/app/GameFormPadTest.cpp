@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -367,12 +369,15 @@ TEST_F(WindowPads, TwoPadsPlayTogether) {
     EXPECT_EQ(form->kt->State(), gsRunning);
 }
 
-// Nothing here asks for the pads: they start by themselves once the first frame is painted, and
-// find the pad that was plugged in before the program started them.
+// Nothing here asks for the pads: once the first frame is painted they find a device there that
+// may be a pad, start by themselves, and find the pad that was plugged in before.
 TEST_F(WindowTest, APadPluggedInBeforeTheStartActsOnceTheFirstFrameIsPainted) {
+    QTemporaryDir devices;
+    QFile device(QDir(devices.path()).filePath("event0"));
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
     TVirtualPad early;
     ASSERT_TRUE(early.Plugged()) << SDL_GetError();
-    form = Open();
+    form = Open(devices.path());
     ASSERT_FALSE(form->Closed());
     QTest::qWait(200); // the first look, by the unit's own timer
     early.Button(SDL_CONTROLLER_BUTTON_BACK, true);

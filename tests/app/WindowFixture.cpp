@@ -71,8 +71,8 @@ void WindowTest::TearDown() {
     qputenv("XDG_CONFIG_HOME", previousConfig_);
 }
 
-std::unique_ptr<TGameForm> WindowTest::Open() {
-    auto opened = std::make_unique<TGameForm>(std::make_unique<TFakeDialogs>(log));
+std::unique_ptr<TGameForm> WindowTest::Open(const QString &padDevices) {
+    auto opened = std::make_unique<TGameForm>(std::make_unique<TFakeDialogs>(log), padDevices);
     if (!opened->Closed()) {
         opened->show();
         opened->activateWindow();

@@ -81,8 +81,9 @@ class WindowTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the window as the program does and shows it, unless creating it closed it.
-    std::unique_ptr<TGameForm> Open();
+    // Creates the window as the program does and shows it, unless creating it closed it. Its
+    // pads watch `padDevices`.
+    std::unique_ptr<TGameForm> Open(const QString &padDevices = TPadDevices::kSystemFolder);
     // Closes the window (as the close button does) and opens a new one.
     void Restart();
 

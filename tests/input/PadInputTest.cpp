@@ -1,10 +1,11 @@
 // The pads through SDL's virtual joystick: what each button and the stick command, pads
 // plugged in and pulled out, two pads at once. Each test drives the poll step itself, with a
-// clock of its own, and never runs the event loop, but for the test of the device files.
+// clock of its own, and never runs the event loop, but for the tests of the device files.
 
 #include "RecordingTarget.h"
 #include "tests/input/VirtualPad.h"
 
+#include "input/PadDevices.h"
 #include "input/PadInput.h"
 
 #include <QDir>
@@ -21,7 +22,10 @@ using Log = std::vector<std::string>;
 
 class PadInputTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(input.Available()) << SDL_GetError(); }
+    void SetUp() override {
+        input.Start(); // a virtual pad has no device file to start it
+        ASSERT_TRUE(input.Available()) << SDL_GetError();
+    }
 
     // A look at the pads a little later than the last one.
     Log Poll() {
@@ -117,31 +121,72 @@ TEST_F(PadInputTest, NeverLooksWithoutAPadAndOftenOnlyWithOneThatMayCommand) {
     EXPECT_TRUE(input.Idle());
 }
 
-// With no pad nothing looks, so a pad plugged in is found only through its device files: a
-// change in their folder, or the folder's own arrival while its parent is watched.
+struct TDeviceEntry {
+    const char *name;
+    bool mayBeAPad;
+};
+
+const TDeviceEntry kDeviceEntries[] = {
+    {"mice", false}, {"mouse0", false}, {"js0", true}, {"event12", true},
+};
+
+TEST(PadInputDevices, OnlyAJoystickOrAnEventDeviceMayBeAPad) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    EXPECT_FALSE(TPadDevices(root.filePath("input"), [] {}).MayHoldAPad());
+    EXPECT_FALSE(TPadDevices(root.path(), [] {}).MayHoldAPad());
+    for (const TDeviceEntry &c : kDeviceEntries) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        QFile entry(QDir(folder.path()).filePath(c.name));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        EXPECT_EQ(TPadDevices(folder.path(), [] {}).MayHoldAPad(), c.mayBeAPad);
+    }
+}
+
+// With no pad nothing looks, and SDL is not even started while no device that may be a pad is
+// there: a pad plugged in is found only through its device files, in the folder or with the
+// folder's own arrival while its parent is watched.
 TEST(PadInputDevices, APadIsFoundWhenItsDeviceFilesChange) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString folder = root.filePath("input");
     TRecordingTarget target;
     TPadInput input(target, nullptr, folder);
-    ASSERT_TRUE(input.Available());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return input.Idle(); }));
+    EXPECT_FALSE(input.Available());
+    EXPECT_TRUE(input.Idle());
 
     auto pad = std::make_unique<TVirtualPad>();
-    QTest::qWait(300);
-    EXPECT_EQ(input.PadCount(), 0); // nothing looked
-
     ASSERT_TRUE(QDir(root.path()).mkdir("input"));
+    QFile mouse(QDir(folder).filePath("mouse0"));
+    ASSERT_TRUE(mouse.open(QIODevice::WriteOnly));
+    QTest::qWait(300);
+    EXPECT_FALSE(input.Available()); // neither folder nor mouse may be a pad
+    EXPECT_EQ(input.PadCount(), 0);
+
+    QFile event(QDir(folder).filePath("event0"));
+    ASSERT_TRUE(event.open(QIODevice::WriteOnly));
     EXPECT_TRUE(QTest::qWaitFor([&] { return input.PadCount() == 1; }, 5000));
+    EXPECT_TRUE(input.Available());
 
     pad.reset();
     input.Poll();
     EXPECT_EQ(input.PadCount(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return input.Idle(); }, 5000));
     pad = std::make_unique<TVirtualPad>();
-    QFile node(QDir(folder).filePath("event0"));
-    ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+    QFile joystick(QDir(folder).filePath("js0"));
+    ASSERT_TRUE(joystick.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return input.PadCount() == 1; }, 5000));
+}
+
+TEST(PadInputDevices, AFolderThatMayHoldAPadStartsSdlAtOnce) {
+    QTemporaryDir folder;
+    QFile event(QDir(folder.path()).filePath("event3"));
+    ASSERT_TRUE(event.open(QIODevice::WriteOnly));
+    auto pad = std::make_unique<TVirtualPad>();
+    TRecordingTarget target;
+    TPadInput input(target, nullptr, folder.path());
+    EXPECT_TRUE(input.Available());
     EXPECT_TRUE(QTest::qWaitFor([&] { return input.PadCount() == 1; }, 5000));
 }
 
@@ -193,6 +238,7 @@ TEST_F(PadInputTest, AnInputMadeWithAPadAlreadyPluggedInFindsIt) {
     auto pad = std::make_unique<TVirtualPad>();
     TRecordingTarget other;
     TPadInput second(other);
+    second.Start();
     second.Poll(1);
     EXPECT_EQ(second.PadCount(), 1);
     pad->Button(SDL_CONTROLLER_BUTTON_START, true);

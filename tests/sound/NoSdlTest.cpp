@@ -43,6 +43,7 @@ class TNoTarget : public TPadTarget {
 TEST(Libraries, WithoutSdlThePadsAreOff) {
     TNoTarget target;
     TPadInput pads(target);
+    pads.Start();
     EXPECT_FALSE(pads.Available());
     pads.Poll(0);
     EXPECT_EQ(pads.PadCount(), 0);
