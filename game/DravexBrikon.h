@@ -282,6 +282,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QRegion ComposeChanges(QImage &picture, qreal ratio, bool incremental);
     void ComposeBoard(QImage &picture, bool inGame, const QImage *base);
     const QImage &BoardLayer();
+    const QImage &PathBackground();
     void DrawCells(QImage &picture, int first, int last) const;
     void ComposeTexts(QImage &picture, bool inGame);
     void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
@@ -293,6 +294,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QImage backgroundImage_; // at the screen's pixels, as the rest of what painting keeps
     QImage pathBackground_; // the background lightened as under the falling shape's path
     int backgroundSerial_ = 0;
+    int pathBackgroundSerial_ = -1; // the background it was made from
     bool backgroundDue_ = false; // drawn at the next use
     TDravexTimer *timer_;
     TGameRules rules_;

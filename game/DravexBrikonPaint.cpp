@@ -160,9 +160,6 @@ void TDravexBrikon::RebuildBackground() {
     if (backgroundImage_.size() != size)
         backgroundImage_ = QImage(size, QImage::Format_BGR888);
     background_->Draw(backgroundImage_, backgroundImage_.rect());
-    // The falling shape's path, lightened, is cut from this at every paint.
-    pathBackground_ = backgroundImage_.copy();
-    ShiftRectColors(pathBackground_, pathBackground_.rect(), kPathLightening);
     ++backgroundSerial_;
     backgroundDue_ = false;
 }
@@ -248,7 +245,7 @@ void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame, const QImage *bas
     if (!path)
         return;
     overlays_ += pathRect;
-    CopyRect24(picture, pathBackground_, pathRect);
+    CopyRect24(picture, PathBackground(), pathRect);
     if (inGame)
         DrawCells(picture, pathLeft, pathRight);
 }
@@ -265,6 +262,22 @@ const QImage &TDravexBrikon::BoardLayer() {
         boardLayerKey_ = key;
     }
     return boardLayer_;
+}
+
+// The falling shape's path, lightened, is cut from this at every paint. Made at its first use
+// after the background changed: the start screen, and a game without the path, never need it.
+const QImage &TDravexBrikon::PathBackground() {
+    if (pathBackgroundSerial_ != backgroundSerial_ ||
+        pathBackground_.size() != backgroundImage_.size()) {
+        if (pathBackground_.size() != backgroundImage_.size()) {
+            pathBackground_ = QImage(); // not two at once
+            pathBackground_ = QImage(backgroundImage_.size(), QImage::Format_BGR888);
+        }
+        CopyImage24(pathBackground_, {0, 0}, backgroundImage_);
+        ShiftRectColors(pathBackground_, pathBackground_.rect(), kPathLightening);
+        pathBackgroundSerial_ = backgroundSerial_;
+    }
+    return pathBackground_;
 }
 
 // The settled blocks of the columns first..last-1 that lie on the board.

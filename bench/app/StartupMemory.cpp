@@ -3,7 +3,7 @@
 //   startup_memory [runs]          every kind, alternating, `runs` times each (default 15)
 //   startup_memory child start     one start of the game left at its start screen, as a player
 //                                  starts it; prints its figures
-//   startup_memory child game      the same with a game played at once, sound on
+//   startup_memory child game      the same with a game played at once, with its sounds
 // The bare window is startup_bare, linked against Qt alone.
 #include "FirstFrame.h"
 
@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,6 +40,9 @@ void Report(long long firstFrameNs, long long cpuNs) {
 int GameChild(int argc, char **argv, bool play) {
     QTemporaryDir dir; // no settings or score file: a first start
     QDir::setCurrent(dir.path());
+    if (play) // the game's sounds beside it, as the installed game has them
+        for (const QString &name : QDir(DRAVEX_SOUNDS).entryList({"*.mp3"}, QDir::Files))
+            QFile::copy(QDir(DRAVEX_SOUNDS).filePath(name), name);
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppTitle());
     RegisterFontFaces();
