@@ -91,6 +91,41 @@ class PositionGrid {
     std::vector<double> colD_, rowD_;
 };
 
+struct TGradientRun {
+    const std::vector<Bgr> &colours;
+    int min, max;
+};
+
+// The gradient's pixels within `drawn` of the 24-bit `target`, whose grid starts at `at`.
+// Inlined, so that the grid stays a local the stores into the image cannot touch, its columns and
+// rows in registers.
+[[gnu::always_inline]] inline void DrawRows(QImage &target, QPoint at, const QRect &drawn, const PositionGrid &grid,
+              const TGradientRun &run) {
+    if (drawn.isEmpty())
+        return;
+    uchar *bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    // Locals, which the stores into the image's bytes cannot touch, so they stay in registers.
+    const Bgr *colours = run.colours.data();
+    const int min = run.min, max = run.max;
+    const int left = drawn.left() - at.x();
+    const int right = drawn.right() - at.x(); // the last column drawn, in the grid
+    for (int y = drawn.top() - at.y(); y <= drawn.bottom() - at.y(); ++y) {
+        uchar *row = bits + (at.y() + y) * stride + 3 * drawn.left();
+        auto colourAt = [&](int x) {
+            const int pos = grid.At(x, y);
+            return (pos < min || pos > max) ? Bgr{0} : colours[pos - min];
+        };
+        // Each store writes a fourth byte that the next pixel overwrites; the last one cannot.
+        for (int x = left; x < right; ++x) {
+            const Bgr c = colourAt(x);
+            std::memcpy(row + 3 * (x - left), &c, 4);
+        }
+        const Bgr last = colourAt(right);
+        std::memcpy(row + 3 * (right - left), &last, 3);
+    }
+}
+
 } // namespace
 
 void RotatePoint(QPoint &p, QPoint centre, long double sine, long double cosine) {
@@ -142,25 +177,15 @@ void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color
     }
 
     const std::vector<Bgr> colours = RunColours(min, max, c1, c2);
-    const Bgr black = 0;
 
     const PositionGrid grid(w, h, centre, s, cs);
-    QImage scratch(w, h, QImage::Format_BGR888);
-    uchar *bits = scratch.bits();
-    const qsizetype stride = scratch.bytesPerLine();
-    for (int y = 0; y < h; ++y) {
-        uchar *row = bits + y * stride;
-        auto colourAt = [&](int x) {
-            const int pos = grid.At(x, y);
-            return (pos < min || pos > max) ? black : colours[pos - min];
-        };
-        // Each store writes a fourth byte that the next pixel overwrites; the last one cannot.
-        for (int x = 0; x < w - 1; ++x) {
-            const Bgr c = colourAt(x);
-            std::memcpy(row + 3 * x, &c, 4);
-        }
-        const Bgr last = colourAt(w - 1);
-        std::memcpy(row + 3 * (w - 1), &last, 3);
+    const TGradientRun run{colours, min, max};
+    // Straight into a 24-bit canvas, where it holds the rect: no second frame, no copy.
+    if (canvas.format() == QImage::Format_BGR888) {
+        DrawRows(canvas, rect.topLeft(), rect.intersected(canvas.rect()), grid, run);
+        return;
     }
+    QImage scratch(w, h, QImage::Format_BGR888);
+    DrawRows(scratch, {0, 0}, scratch.rect(), grid, run);
     CopyImage24(canvas, rect.topLeft(), scratch);
 }
