@@ -4,6 +4,7 @@
 //   startup_memory child start     one start of the game left at its start screen, as a player
 //                                  starts it; prints its figures
 //   startup_memory child game      the same with a game played at once, with its sounds
+//   startup_memory child silent    the same game with the sound off, which leaves SDL unloaded
 // The bare window is startup_bare, linked against Qt alone.
 #include "FirstFrame.h"
 
@@ -37,10 +38,12 @@ void Report(long long firstFrameNs, long long cpuNs) {
     QApplication::quit();
 }
 
-int GameChild(int argc, char **argv, bool play) {
+enum class TPlay { None, Silent, WithSound };
+
+int GameChild(int argc, char **argv, TPlay play) {
     QTemporaryDir dir; // no settings or score file: a first start
     QDir::setCurrent(dir.path());
-    if (play) // the game's sounds beside it, as the installed game has them
+    if (play == TPlay::WithSound) // the game's sounds beside it, as the installed game has them
         for (const QString &name : QDir(DRAVEX_SOUNDS).entryList({"*.mp3"}, QDir::Files))
             QFile::copy(QDir(DRAVEX_SOUNDS).filePath(name), name);
     QApplication app(argc, argv);
@@ -51,7 +54,8 @@ int GameChild(int argc, char **argv, bool play) {
     TFirstFrame frame(form.kt, [&] {
         first = MonotonicNs();
         cpu = ProcessCpuNs();
-        if (play) {
+        if (play != TPlay::None) {
+            form.kt->SetPlaySound(play == TPlay::WithSound);
             form.kt->SetSpeed(50);
             form.kt->NewGame();
         }
@@ -89,11 +93,11 @@ template <class T> T Median(std::vector<T> values) {
 }
 
 int Driver(const char *self, int runs) {
-    constexpr int kKinds = 3;
+    constexpr int kKinds = 4;
     std::vector<double> startMs[kKinds], cpuMs[kKinds];
     std::vector<long long> peak[kKinds];
     int sdl[kKinds] = {};
-    const char *kinds[kKinds] = {"bare", "start", "game"};
+    const char *kinds[kKinds] = {"bare", "start", "silent", "game"};
     for (int i = 0; i < runs; ++i)
         for (int k = 0; k < kKinds; ++k) {
             Figures f{};
@@ -114,16 +118,20 @@ int Driver(const char *self, int runs) {
                     *std::min_element(startMs[k].begin(), startMs[k].end()),
                     *std::max_element(startMs[k].begin(), startMs[k].end()), Median(cpuMs[k]),
                     Median(peak[k]), sdl[k], runs);
-    // The start and the game share their way to the first frame; the game differs after it.
-    std::vector<double> allCpu = cpuMs[1], allStart = startMs[1];
-    allCpu.insert(allCpu.end(), cpuMs[2].begin(), cpuMs[2].end());
-    allStart.insert(allStart.end(), startMs[2].begin(), startMs[2].end());
+    // The game's kinds share their way to the first frame; they differ only after it.
+    std::vector<double> allCpu, allStart;
+    for (int k = 1; k < kKinds; ++k) {
+        allCpu.insert(allCpu.end(), cpuMs[k].begin(), cpuMs[k].end());
+        allStart.insert(allStart.end(), startMs[k].begin(), startMs[k].end());
+    }
+    const auto peakRatio = [&](int k) {
+        return static_cast<double>(Median(peak[k])) / static_cast<double>(Median(peak[0]));
+    };
     std::printf("game / bare: start-up %.2fx, CPU to the first frame %.2fx (goal within 1.3x); "
-                "peak memory at the start screen %.2fx (goal within 1.2x), with a game and "
-                "sound %.2fx; %d starts each\n",
+                "peak memory at the start screen %.2fx (goal within 1.2x), a game without "
+                "sound %.2fx, with sound %.2fx; %d starts each\n",
                 Median(allStart) / Median(startMs[0]), Median(allCpu) / Median(cpuMs[0]),
-                static_cast<double>(Median(peak[1])) / static_cast<double>(Median(peak[0])),
-                static_cast<double>(Median(peak[2])) / static_cast<double>(Median(peak[0])), runs);
+                peakRatio(1), peakRatio(2), peakRatio(3), runs);
     return 0;
 }
 
@@ -131,7 +139,10 @@ int Driver(const char *self, int runs) {
 
 int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], "child") == 0)
-        return GameChild(argc, argv, std::strcmp(argv[2], "game") == 0);
+        return GameChild(argc, argv,
+                         std::strcmp(argv[2], "game") == 0     ? TPlay::WithSound
+                         : std::strcmp(argv[2], "silent") == 0 ? TPlay::Silent
+                                                               : TPlay::None);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     return Driver("/proc/self/exe", runs);
 }
