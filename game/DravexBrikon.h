@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 struct TPlacedText;
@@ -281,7 +282,9 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     bool PictureFits(qreal ratio) const;
     QRegion ComposeChanges(QImage &picture, qreal ratio, bool incremental);
     void ComposeBoard(QImage &picture, bool inGame, const QImage *base);
-    const QImage &BoardLayer();
+    const QImage &BoardLayer(QRect &changed);
+    qint64 ShownKey(int col, int row) const;
+    QRect RedrawChangedCells();
     void DrawCells(QImage &picture, int first, int last) const;
     void ComposeTexts(QImage &picture, bool inGame);
     void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
@@ -334,6 +337,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     };
     QImage boardLayer_;
     TLayerKey boardLayerKey_{};
+    std::vector<qint64> layerCells_; // [col * rows + row]: what the layer shows there, as ShownKey
     // What the last paint drew over its base (the board layer in a game, else the background),
     // in device pixels, and which base: while the base stays, the next paint puts the base back
     // only there, and only that and what it draws anew is shown again.

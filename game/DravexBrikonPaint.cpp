@@ -192,16 +192,25 @@ QRegion TDravexBrikon::ComposeChanges(QImage &picture, qreal ratio, bool increme
     picture.setDevicePixelRatio(1);
     const bool inGame = state_ == gsRunning || state_ == gsPaused;
     const bool layered = backgroundImage_.size() == picture.size();
-    const QImage *base = !layered ? nullptr : inGame ? &BoardLayer() : &backgroundImage_;
+    const TLayerKey layerBefore = boardLayerKey_;
+    QRect boardChanged;
+    const QImage *base =
+        !layered ? nullptr : inGame ? &BoardLayer(boardChanged) : &backgroundImage_;
     const TLayerKey baseKey{inGame ? field_.Revision() : 0, backgroundSerial_, CellSize(), width_,
                             height_};
-    whole = whole || base == nullptr || !composed_.Valid || composed_.Base != baseKey ||
-            composed_.InGame != inGame || composed_.Size != size;
+    whole = whole || base == nullptr || !composed_.Valid || composed_.InGame != inGame ||
+            composed_.Size != size;
+    // The cells the layer drew again are what changed since the picture, if the picture showed
+    // the layer as it was just before.
+    if (!whole && composed_.Base != baseKey)
+        whole = !inGame || composed_.Base != layerBefore || boardChanged == picture.rect();
     QRegion previous;
     if (whole) {
         composed_.Valid = false;
     } else {
         previous = composed_.Overlays;
+        if (!boardChanged.isEmpty())
+            previous += boardChanged;
         for (const QRect &r : previous)
             CopyRect24(picture, *base, r);
     }
@@ -253,18 +262,59 @@ void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame, const QImage *bas
         DrawCells(picture, pathLeft, pathRight);
 }
 
-// The background with the settled blocks on it, redrawn only when either has changed: between
-// two landings only the falling shape moves.
-const QImage &TDravexBrikon::BoardLayer() {
+// The background with the settled blocks on it, drawn again only where either has changed:
+// between two landings only the falling shape moves, and a landing or the rows it removes
+// change a few cells. `changed` gets the pixels drawn again.
+const QImage &TDravexBrikon::BoardLayer(QRect &changed) {
     const TLayerKey key{field_.Revision(), backgroundSerial_, CellSize(), width_, height_};
-    if (key != boardLayerKey_ || boardLayer_.size() != backgroundImage_.size()) {
+    changed = QRect();
+    const bool fits = boardLayer_.size() == backgroundImage_.size() &&
+                      layerCells_.size() == static_cast<std::size_t>(width_ * height_);
+    if (key == boardLayerKey_ && fits)
+        return boardLayer_;
+    TLayerKey sameLook = boardLayerKey_;
+    sameLook.FieldRevision = key.FieldRevision;
+    if (fits && sameLook == key) {
+        changed = RedrawChangedCells();
+    } else {
         if (boardLayer_.size() != backgroundImage_.size())
             boardLayer_ = QImage(backgroundImage_.size(), QImage::Format_BGR888);
         CopyImage24(boardLayer_, {0, 0}, backgroundImage_);
         DrawCells(boardLayer_, 0, width_);
-        boardLayerKey_ = key;
+        layerCells_.assign(static_cast<std::size_t>(width_ * height_), 0);
+        for (int c = 0; c < width_; ++c)
+            for (int r = 0; r < height_; ++r)
+                layerCells_[static_cast<std::size_t>(c * height_ + r)] = ShownKey(c, r);
+        changed = boardLayer_.rect();
     }
+    boardLayerKey_ = key;
     return boardLayer_;
+}
+
+// An image's key changes with every write into it and moves with it when cells swap images,
+// so a cell whose key is the one the layer drew there still looks as drawn.
+qint64 TDravexBrikon::ShownKey(int col, int row) const {
+    const TFieldCell &cell = field_.GetCell(col, row);
+    return cell.Filled ? cell.Image.cacheKey() : 0;
+}
+
+QRect TDravexBrikon::RedrawChangedCells() {
+    const int b = CellSize();
+    QRect changed;
+    for (int c = 0; c < width_; ++c)
+        for (int r = 0; r < height_; ++r) {
+            qint64 &shown = layerCells_[static_cast<std::size_t>(c * height_ + r)];
+            const qint64 now = ShownKey(c, r);
+            if (now == shown)
+                continue;
+            shown = now;
+            const QRect cell(c * b, r * b, b, b);
+            CopyRect24(boardLayer_, backgroundImage_, cell);
+            if (now != 0)
+                CopyImage24(boardLayer_, cell.topLeft(), field_.GetCell(c, r).Image);
+            changed |= cell;
+        }
+    return changed & boardLayer_.rect();
 }
 
 // The settled blocks of the columns first..last-1 that lie on the board.
