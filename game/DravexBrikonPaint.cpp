@@ -298,23 +298,31 @@ qint64 TDravexBrikon::ShownKey(int col, int row) const {
     return cell.Filled ? cell.Image.cacheKey() : 0;
 }
 
+// Within the smallest rectangle of cells holding every change, the layer is drawn as a whole:
+// the removed rows move most cells of a band, and copying rows of pixels beats cell by cell.
 QRect TDravexBrikon::RedrawChangedCells() {
-    const int b = CellSize();
-    QRect changed;
+    QRect cells;
     for (int c = 0; c < width_; ++c)
         for (int r = 0; r < height_; ++r) {
             qint64 &shown = layerCells_[static_cast<std::size_t>(c * height_ + r)];
             const qint64 now = ShownKey(c, r);
-            if (now == shown)
-                continue;
-            shown = now;
-            const QRect cell(c * b, r * b, b, b);
-            CopyRect24(boardLayer_, backgroundImage_, cell);
-            if (now != 0)
-                CopyImage24(boardLayer_, cell.topLeft(), field_.GetCell(c, r).Image);
-            changed |= cell;
+            if (now != shown) {
+                shown = now;
+                cells |= QRect(c, r, 1, 1);
+            }
         }
-    return changed & boardLayer_.rect();
+    if (cells.isEmpty())
+        return {};
+    const int b = CellSize();
+    const QRect pixels(cells.left() * b, cells.top() * b, cells.width() * b, cells.height() * b);
+    CopyRect24(boardLayer_, backgroundImage_, pixels);
+    for (int c = cells.left(); c <= cells.right(); ++c)
+        for (int r = cells.top(); r <= cells.bottom(); ++r) {
+            const TFieldCell &cell = field_.GetCell(c, r);
+            if (cell.Filled)
+                CopyImage24(boardLayer_, {c * b, r * b}, cell.Image);
+        }
+    return pixels & boardLayer_.rect();
 }
 
 // The settled blocks of the columns first..last-1 that lie on the board.

@@ -104,13 +104,15 @@ void LandOrLift(RunningGame &game, bool land) {
 }
 
 // A paint right after a shape landed: the board with its settled blocks changed, not only the
-// falling shape.
+// falling shape. The landing itself, which draws the shape's blocks, is not timed.
 void BM_PaintAfterBoardChange(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
     bool land = true;
     for (auto _ : state) {
+        state.PauseTiming();
         LandOrLift(game, land);
         land = !land;
+        state.ResumeTiming();
         game.kt->Paint();
     }
 }
