@@ -246,8 +246,10 @@ class PaintingAfter : public GameFixture, public testing::WithParamInterface<Lat
         QPaintDevice *device = window.backingStore()->paintDevice();
         if (device == nullptr || device->devType() != QInternal::Image)
             return {};
-        return static_cast<QImage *>(device)->copy(kt->geometry()).convertToFormat(
-            QImage::Format_RGB32);
+        const auto *store = static_cast<QImage *>(device);
+        const qreal ratio = store->devicePixelRatio();
+        const QRect place(kt->geometry().topLeft() * ratio, kt->geometry().size() * ratio);
+        return store->copy(place).convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -335,6 +337,19 @@ INSTANTIATE_TEST_SUITE_P(
                         f.PlaceShape(0, 0, 3, 0);
                         f.DropUntilLanded();
                         f.kt->NewGame();
+                    }},
+        LaterChange{"ShapeFallsUnderTheScore",
+                    [](PaintingAfter &f) {
+                        f.PlaceShape(0, 1, 0, 0);
+                        f.kt->Paint();
+                        f.kt->Step();
+                    }},
+        LaterChange{"ShapeMovesSideways", [](PaintingAfter &f) { f.PlaceShape(6, 1, 2, 12); }},
+        LaterChange{"ShadowFollowsTheShape",
+                    [](PaintingAfter &f) {
+                        f.kt->SetLandingShadow(true);
+                        f.kt->Paint();
+                        f.PlaceShape(3, 2, 5, 4);
                     }},
         LaterChange{"MarksOnAfterALanding",
                     [](PaintingAfter &f) {
