@@ -52,12 +52,21 @@ struct RunningGame {
     TDravexBrikon *kt;
 };
 
+// A step: the falling shape a row further down, or back up, so that it never lands. A paint
+// that follows nothing new has nothing to show, which would not be a step.
+void Step(RunningGame &game) {
+    TFigure &shape = game.kt->Current();
+    shape.Y = shape.Y == 2 ? 3 : 2;
+}
+
 void BM_Paint(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
     if (game.kt->devicePixelRatioF() != kRatio)
         state.SkipWithError("the screen's ratio is not the one this program measures");
-    for (auto _ : state)
+    for (auto _ : state) {
+        Step(game);
         game.kt->Paint();
+    }
     state.counters["width"] = game.kt->Picture().width();
     state.counters["height"] = game.kt->Picture().height();
 }
@@ -73,8 +82,10 @@ void BM_PaintWithAids(benchmark::State &state) {
                     {true, 0x204080u + 0x10101u * static_cast<unsigned>(c), 7 * r, (r + c) % 7});
     game.kt->SetLandingShadow(true);
     game.kt->SetShapeMarks(true);
-    for (auto _ : state)
+    for (auto _ : state) {
+        Step(game);
         game.kt->Paint();
+    }
 }
 
 // What the aids add to each paint, alone: the landing row and the outline drawn there (the
@@ -112,6 +123,7 @@ void BM_PaintAfterBoardChange(benchmark::State &state) {
         state.PauseTiming();
         LandOrLift(game, land);
         land = !land;
+        Step(game);
         state.ResumeTiming();
         game.kt->Paint();
     }
@@ -131,6 +143,7 @@ void BM_PaintAfterRowRemoved(benchmark::State &state) {
                 field.MoveCellDown(c, r - 1, r);
             field.SetCell(c, 4, last);
         }
+        Step(game);
         state.ResumeTiming();
         game.kt->Paint();
     }
@@ -148,6 +161,7 @@ void PacedPaints(benchmark::State &state, bool boardChanges) {
             LandOrLift(game, land);
             land = !land;
         }
+        Step(game);
         state.ResumeTiming();
         game.kt->Paint();
     }
