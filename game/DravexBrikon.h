@@ -15,6 +15,7 @@
 #include "graphics/Font.h"
 #include "graphics/Gradient.h"
 #include "game/MoveRepeat.h"
+#include "game/PaintDamage.h"
 #include "options/KeyBindings.h"
 #include "options/Options.h"
 
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 struct TPlacedText;
@@ -280,12 +282,20 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void UseRatio(qreal ratio);
     bool PictureFits(qreal ratio) const;
     QRegion ComposeChanges(QImage &picture, qreal ratio, bool incremental);
-    void ComposeBoard(QImage &picture, bool inGame, const QImage *base);
-    const QImage &BoardLayer();
+    const QImage &BoardLayer(QRect &changed);
     const QImage &PathBackground();
-    void DrawCells(QImage &picture, int first, int last) const;
-    void ComposeTexts(QImage &picture, bool inGame);
-    void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
+    qint64 ShownKey(int col, int row) const;
+    QRect RedrawChangedCells();
+    void PlanItems(TPaintDamage::TItems &items, const QImage &picture, bool inGame, bool layered);
+    void DrawItem(TPaintDamage::TSlot slot, QImage &picture, const QRegion &clip, bool inGame);
+    void ComposeUnlayered(QImage &picture, bool inGame);
+    const TPlacedText *PlacedText(TPaintDamage::TSlot slot, bool inGame);
+    TTextStamp &TextStampOf(TPaintDamage::TSlot slot);
+    QRect PathRect(int pictureHeight) const;
+    QPoint NextTopLeft() const;
+    void DrawCells(QImage &picture, const QRect &clip) const;
+    void DrawShapeBlocks(QImage &picture, const TFigure &figure, QPoint topLeft,
+                         const QRegion &clip);
     void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed);
     void UpdateTextFont();
 
@@ -336,17 +346,16 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     };
     QImage boardLayer_;
     TLayerKey boardLayerKey_{};
-    // What the last paint drew over its base (the board layer in a game, else the background),
-    // in device pixels, and which base: while the base stays, the next paint puts the base back
-    // only there, and only that and what it draws anew is shown again.
+    std::vector<qint64> layerCells_; // [col * rows + row]: what the layer shows there, as ShownKey
+    // Which base (the board layer in a game, else the background) the last incremental compose
+    // drew on; while it stays, `damage_` tells what that compose drew over it.
     struct TComposed {
         bool Valid = false;
         TLayerKey Base{};
         bool InGame = false;
         QSize Size;
-        QRegion Overlays;
     } composed_;
-    QRegion overlays_; // gathered while composing
+    TPaintDamage damage_;
     TBlockCache blockCache_;
     // One for each place a text goes.
     struct {
@@ -363,6 +372,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     bool paintDue_ = false;
     long long stepCount_ = 0;
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
+    int textFontSerial_ = 0;
     int textAscent_ = 0;
     // The ratio of device to control pixels that the background, the board's blocks and the
     // text font are made for.

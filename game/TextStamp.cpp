@@ -36,6 +36,16 @@ QRect TTextStamp::AreaOf(const QString &text, QPoint baseline, const QFont &font
            QRect(QPoint(0, 0), picture);
 }
 
+QRect TTextStamp::Area(const QString &text, QPoint topLeft, const QFont &font, int ascent,
+                       QSize picture) const {
+    if (text.isEmpty())
+        return {};
+    if (key_.Text == text && key_.TopLeft == topLeft && key_.Picture == picture &&
+        key_.Font == font)
+        return area_;
+    return AreaOf(text, topLeft + QPoint(0, ascent), font, picture);
+}
+
 QRect TTextStamp::Draw(QImage &picture, const QString &text, QPoint topLeft, const QFont &font,
                       int ascent, QColor color) {
     if (text.isEmpty())

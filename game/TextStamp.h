@@ -18,6 +18,9 @@ class TTextStamp {
     // every pixel the writing may have changed; empty when there was nothing to write.
     QRect Draw(QImage &picture, const QString &text, QPoint topLeft, const QFont &font, int ascent,
               QColor color);
+    // What Draw would return for the same text in a picture of `picture` size, without drawing.
+    QRect Area(const QString &text, QPoint topLeft, const QFont &font, int ascent,
+               QSize picture) const;
 
   private:
     struct TKey {

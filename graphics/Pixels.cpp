@@ -60,6 +60,12 @@ void CopyImage24(QImage &target, QPoint at, const QImage &source) {
         CopyRows(target, r, source, r.topLeft() - at);
 }
 
+void CopyImage24(QImage &target, QPoint at, const QImage &source, const QRect &clip) {
+    const QRect r = QRect(at, source.size()).intersected(clip).intersected(target.rect());
+    if (!r.isEmpty())
+        CopyRows(target, r, source, r.topLeft() - at);
+}
+
 void CopyRect24(QImage &target, const QImage &source, const QRect &rect) {
     const QRect r = rect.intersected(target.rect()).intersected(source.rect());
     if (!r.isEmpty())

@@ -25,6 +25,8 @@ void FillRect24(QImage &image, const QRect &rect, TColor color);
 // Puts `source` on `target` with its top-left corner at `at`, replacing what was there; the part
 // outside the target is dropped. Row copies when both are 24-bit.
 void CopyImage24(QImage &target, QPoint at, const QImage &source);
+// The same within `clip` of the target only.
+void CopyImage24(QImage &target, QPoint at, const QImage &source, const QRect &clip);
 
 // Puts the part of `source` inside `rect` on the same place of `target`.
 void CopyRect24(QImage &target, const QImage &source, const QRect &rect);

@@ -52,12 +52,21 @@ struct RunningGame {
     TDravexBrikon *kt;
 };
 
+// A step: the falling shape a row further down, or back up, so that it never lands. A paint
+// that follows nothing new has nothing to show, which would not be a step.
+void Step(RunningGame &game) {
+    TFigure &shape = game.kt->Current();
+    shape.Y = shape.Y == 2 ? 3 : 2;
+}
+
 void BM_Paint(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
     if (game.kt->devicePixelRatioF() != kRatio)
         state.SkipWithError("the screen's ratio is not the one this program measures");
-    for (auto _ : state)
+    for (auto _ : state) {
+        Step(game);
         game.kt->Paint();
+    }
     state.counters["width"] = game.kt->Picture().width();
     state.counters["height"] = game.kt->Picture().height();
 }
@@ -73,8 +82,10 @@ void BM_PaintWithAids(benchmark::State &state) {
                     {true, 0x204080u + 0x10101u * static_cast<unsigned>(c), 7 * r, (r + c) % 7});
     game.kt->SetLandingShadow(true);
     game.kt->SetShapeMarks(true);
-    for (auto _ : state)
+    for (auto _ : state) {
+        Step(game);
         game.kt->Paint();
+    }
 }
 
 // What the aids add to each paint, alone: the landing row and the outline drawn there (the
@@ -93,12 +104,47 @@ void BM_AidsAlone(benchmark::State &state) {
     }
 }
 
-// A paint right after the board changed (a shape landed, rows went): the board with its settled
-// blocks is drawn again, not only the falling shape.
+// A square shape lands in the empty rows over the stack, or goes again: four cells change.
+void LandOrLift(RunningGame &game, bool land) {
+    for (int c = 4; c < 6; ++c)
+        for (int r = 2; r < 4; ++r)
+            if (land)
+                game.kt->Field().PutBlock(c, r, {true, 0x40A060, 30 * r});
+            else
+                game.kt->Field().ClearCell(c, r);
+}
+
+// A paint right after a shape landed: the board with its settled blocks changed, not only the
+// falling shape. The landing itself, which draws the shape's blocks, is not timed.
 void BM_PaintAfterBoardChange(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
+    bool land = true;
     for (auto _ : state) {
-        game.kt->Field().ClearCell(0, 0); // empty already; the board counts it as a change
+        state.PauseTiming();
+        LandOrLift(game, land);
+        land = !land;
+        Step(game);
+        state.ResumeTiming();
+        game.kt->Paint();
+    }
+}
+
+// A paint right after the bottom row went: every settled block moved down one row (here the
+// bottom row comes back on top of the stack, untimed, so the change repeats).
+void BM_PaintAfterRowRemoved(benchmark::State &state) {
+    RunningGame game(static_cast<int>(state.range(0)));
+    TGameField &field = game.kt->Field();
+    const int bottom = field.Rows() - 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int c = 0; c < field.Columns(); ++c) {
+            const TFieldCell last = field.GetCell(c, bottom);
+            for (int r = bottom; r > 4; --r)
+                field.MoveCellDown(c, r - 1, r);
+            field.SetCell(c, 4, last);
+        }
+        Step(game);
+        state.ResumeTiming();
         game.kt->Paint();
     }
 }
@@ -107,11 +153,15 @@ void BM_PaintAfterBoardChange(benchmark::State &state) {
 // paints are timed.
 void PacedPaints(benchmark::State &state, bool boardChanges) {
     RunningGame game(static_cast<int>(state.range(0)));
+    bool land = true;
     for (auto _ : state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        if (boardChanges)
-            game.kt->Field().ClearCell(0, 0);
+        if (boardChanges) {
+            LandOrLift(game, land);
+            land = !land;
+        }
+        Step(game);
         state.ResumeTiming();
         game.kt->Paint();
     }
@@ -214,6 +264,7 @@ BENCHMARK(BM_Paint)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_PaintWithAids)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_AidsAlone)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_PaintAfterBoardChange)->Arg(8)->Arg(16)->Arg(24);
+BENCHMARK(BM_PaintAfterRowRemoved)->Arg(8)->Arg(16)->Arg(24);
 BENCHMARK(BM_PaintPaced)->Arg(8)->Arg(16)->Arg(24)->Iterations(kPacedPaints);
 BENCHMARK(BM_PaintPacedAfterBoardChange)->Arg(8)->Arg(16)->Arg(24)->Iterations(kPacedPaints);
 BENCHMARK(BM_ComposeOnly)->Arg(8)->Arg(16)->Arg(24);
@@ -231,7 +282,8 @@ int main(int argc, char **argv) {
     return RunBenchmarks(argc, argv, [](const TimesReporter &times) {
         for (std::string b : {"8", "16", "24"})
             for (std::string what :
-                 {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_PaintPaced/",
+                 {"BM_Paint/", "BM_PaintAfterBoardChange/", "BM_PaintAfterRowRemoved/",
+                  "BM_PaintPaced/",
                   "BM_PaintPacedAfterBoardChange/", "BM_ComposeOnly/", "BM_ConvertForScreen/",
                   "BM_BackgroundChanged/"}) {
                 const std::string run = what.starts_with("BM_PaintPaced")

@@ -197,6 +197,7 @@ QImage FreshPicture(TDravexBrikon &game) {
     fresh->SetFramedBlock(game.FramedBlock());
     fresh->SetHighlightPath(game.HighlightPath());
     fresh->SetLandingShadow(game.LandingShadow());
+    fresh->SetShapeMarks(game.ShapeMarks());
     fresh->SetSeparator(game.Separator());
     fresh->SettxtScore(game.txtScore());
     fresh->SettxtNext(game.txtNext());
@@ -231,12 +232,24 @@ class PaintingAfter : public GameFixture, public testing::WithParamInterface<Lat
     using GameFixture::PlaceShape;
 
     // The control as the window's backing store holds it: what the last repaints left on screen.
+    // Steps until the falling shape lands, painting each step as the game does.
+    void DropUntilLanded() {
+        const unsigned long long before = kt->Field().Revision();
+        for (int i = 0; i < 40 && kt->Field().Revision() == before; ++i) {
+            kt->Step();
+            kt->Paint();
+        }
+        ASSERT_NE(kt->Field().Revision(), before) << "the shape never landed";
+    }
+
     QImage Shown() const {
         QPaintDevice *device = window.backingStore()->paintDevice();
         if (device == nullptr || device->devType() != QInternal::Image)
             return {};
-        return static_cast<QImage *>(device)->copy(kt->geometry()).convertToFormat(
-            QImage::Format_RGB32);
+        const auto *store = static_cast<QImage *>(device);
+        const qreal ratio = store->devicePixelRatio();
+        const QRect place(kt->geometry().topLeft() * ratio, kt->geometry().size() * ratio);
+        return store->copy(place).convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -292,7 +305,58 @@ INSTANTIATE_TEST_SUITE_P(
         LaterChange{"ScoreLabel", [](PaintingAfter &f) { f.kt->SettxtScore("Points"); }},
         LaterChange{"NextLabelGone", [](PaintingAfter &f) { f.kt->SettxtNext(""); }},
         LaterChange{"Separator", [](PaintingAfter &f) { f.kt->SetSeparator(clGreen); }},
-        LaterChange{"LandingShadowOn", [](PaintingAfter &f) { f.kt->SetLandingShadow(true); }}),
+        LaterChange{"LandingShadowOn", [](PaintingAfter &f) { f.kt->SetLandingShadow(true); }},
+        LaterChange{"ShapeLandsOnBlocks",
+                    [](PaintingAfter &f) {
+                        f.PlaceShape(2, 1, 4, 0);
+                        f.DropUntilLanded();
+                    }},
+        LaterChange{"OneLineRemoved",
+                    [](PaintingAfter &f) {
+                        f.PlaceShape(0, 0, 3, 0);
+                        f.DropUntilLanded();
+                        EXPECT_EQ(f.kt->LinesDown(), 1);
+                    }},
+        LaterChange{"SeveralLinesRemoved",
+                    [](PaintingAfter &f) {
+                        f.LayBoard({"#########.", "#.#######.", "#########.", "###.#####."});
+                        f.kt->Paint();
+                        f.PlaceShape(0, 0, 9, 0);
+                        f.DropUntilLanded();
+                        EXPECT_EQ(f.kt->LinesDown(), 2);
+                    }},
+        LaterChange{"ShapeLandsUnderTheTop",
+                    [](PaintingAfter &f) {
+                        f.LayBoard(std::vector<std::string>(19, "#.#.#.#.#."));
+                        f.kt->Paint();
+                        f.PlaceShape(1, 0, 1, 0);
+                        f.DropUntilLanded();
+                    }},
+        LaterChange{"NewGameAfterALanding",
+                    [](PaintingAfter &f) {
+                        f.PlaceShape(0, 0, 3, 0);
+                        f.DropUntilLanded();
+                        f.kt->NewGame();
+                    }},
+        LaterChange{"ShapeFallsUnderTheScore",
+                    [](PaintingAfter &f) {
+                        f.PlaceShape(0, 1, 0, 0);
+                        f.kt->Paint();
+                        f.kt->Step();
+                    }},
+        LaterChange{"ShapeMovesSideways", [](PaintingAfter &f) { f.PlaceShape(6, 1, 2, 12); }},
+        LaterChange{"ShadowFollowsTheShape",
+                    [](PaintingAfter &f) {
+                        f.kt->SetLandingShadow(true);
+                        f.kt->Paint();
+                        f.PlaceShape(3, 2, 5, 4);
+                    }},
+        LaterChange{"MarksOnAfterALanding",
+                    [](PaintingAfter &f) {
+                        f.PlaceShape(0, 0, 3, 0);
+                        f.DropUntilLanded();
+                        f.kt->SetShapeMarks(true);
+                    }}),
     [](const testing::TestParamInfo<LaterChange> &info) { return info.param.name; });
 
 // A language that names the score otherwise.
