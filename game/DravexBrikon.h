@@ -287,6 +287,8 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void DrawShapeBlocks(QImage &picture, const TFigure &figure, int left, int top);
     void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed);
     void UpdateTextFont();
+    const QFont &TextFont();
+    const QImage &PathBackground();
 
     TGradient *background_;
     TColor separator_ = clGray;
@@ -294,6 +296,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QImage pathBackground_; // the background lightened as under the falling shape's path
     int backgroundSerial_ = 0;
     bool backgroundDue_ = false; // drawn at the next use
+    bool pathBackgroundDue_ = true;
     TDravexTimer *timer_;
     TGameRules rules_;
     // The rules' state as the painting reads it.
@@ -362,6 +365,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     long long stepCount_ = 0;
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
     int textAscent_ = 0;
+    bool textFontDue_ = true;
     // The ratio of device to control pixels that the background, the board's blocks and the
     // text font are made for.
     qreal ratio_ = 1;

@@ -137,9 +137,18 @@ void TDravexBrikon::resizeEvent(QResizeEvent *e) {
     }
 }
 
+// Made when a text is drawn: the window sets the font and learns its ratio before that, and
+// each face or size measured on the way would load a font engine of its own.
 void TDravexBrikon::UpdateTextFont() {
-    textFont_ = BoardTextFont(*font_, ratio_);
-    textAscent_ = QFontMetrics(textFont_).ascent();
+    textFontDue_ = true;
+}
+
+const QFont &TDravexBrikon::TextFont() {
+    if (std::exchange(textFontDue_, false)) {
+        textFont_ = BoardTextFont(*font_, ratio_);
+        textAscent_ = QFontMetrics(textFont_).ascent();
+    }
+    return textFont_;
 }
 
 // The gradient is drawn when a picture needs it, once for any number of changes before that, and
@@ -160,11 +169,19 @@ void TDravexBrikon::RebuildBackground() {
     if (backgroundImage_.size() != size)
         backgroundImage_ = QImage(size, QImage::Format_BGR888);
     background_->Draw(backgroundImage_, backgroundImage_.rect());
-    // The falling shape's path, lightened, is cut from this at every paint.
-    pathBackground_ = backgroundImage_.copy();
-    ShiftRectColors(pathBackground_, pathBackground_.rect(), kPathLightening);
+    pathBackgroundDue_ = true;
     ++backgroundSerial_;
     backgroundDue_ = false;
+}
+
+// The falling shape's path, lightened, is cut from this at every paint; made at the first, as
+// the start screen shows no path.
+const QImage &TDravexBrikon::PathBackground() {
+    if (std::exchange(pathBackgroundDue_, false)) {
+        pathBackground_ = backgroundImage_.copy();
+        ShiftRectColors(pathBackground_, pathBackground_.rect(), kPathLightening);
+    }
+    return pathBackground_;
 }
 
 void TDravexBrikon::Compose(QImage &picture, qreal ratio) {
@@ -248,7 +265,7 @@ void TDravexBrikon::ComposeBoard(QImage &picture, bool inGame, const QImage *bas
     if (!path)
         return;
     overlays_ += pathRect;
-    CopyRect24(picture, pathBackground_, pathRect);
+    CopyRect24(picture, PathBackground(), pathRect);
     if (inGame)
         DrawCells(picture, pathLeft, pathRight);
 }
@@ -281,7 +298,7 @@ void TDravexBrikon::DrawCells(QImage &picture, int first, int last) const {
 void TDravexBrikon::ComposeTexts(QImage &picture, bool inGame) {
     const int separatorX = width_ * CellSize();
     TBoardTextLayout &places = textLayout_;
-    places.Use(textFont_, picture.width(), picture.height(), separatorX, ratio_);
+    places.Use(TextFont(), picture.width(), picture.height(), separatorX, ratio_);
     DrawText(picture, textStamps_.Score, places.ScoreLine(txtScore_, gameScore_));
     switch (state_) {
     case gsIdle:
@@ -336,6 +353,7 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, int 
 // Places the text by its top-left corner; Qt places it by its baseline.
 void TDravexBrikon::DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed) {
     const TColor color = ColorToRGB(font_->Color());
-    overlays_ += stamp.Draw(picture, placed.Text, placed.TopLeft, textFont_, textAscent_,
+    const QFont &font = TextFont(); // before its ascent is read
+    overlays_ += stamp.Draw(picture, placed.Text, placed.TopLeft, font, textAscent_,
                QColor(RedOf(color), GreenOf(color), BlueOf(color)));
 }
