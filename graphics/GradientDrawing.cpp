@@ -2,7 +2,6 @@
 
 #include "graphics/Pixels.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -78,9 +77,6 @@ class PositionGrid {
         }
     }
 
-    // The position, near enough to guess from; At() is the exact one.
-    double Approx(int x, int y) const { return colD_[x] + rowD_[y]; }
-
     int At(int x, int y) const {
         int whole;
         if (TruncatesAlike(colD_[x] + rowD_[y], whole))
@@ -93,47 +89,6 @@ class PositionGrid {
     double cxD_;
     std::vector<long double> colL_, rowL_;
     std::vector<double> colD_, rowD_;
-};
-
-// Neighbouring positions of one colour, numbered along the gradient; the positions before and
-// after it (black) are runs of their own.
-class TColourRuns {
-  public:
-    static constexpr int kBefore = -1;
-    static constexpr int kAfter = -2;
-
-    explicit TColourRuns(const std::vector<Bgr> &colours) : run_(colours.size()) {
-        first_.push_back(0);
-        for (size_t i = 1; i < colours.size(); ++i) {
-            if (colours[i] != colours[i - 1]) {
-                last_.push_back(static_cast<int>(i) - 1);
-                first_.push_back(static_cast<int>(i));
-            }
-            run_[i] = static_cast<int>(first_.size()) - 1;
-        }
-        last_.push_back(static_cast<int>(colours.size()) - 1);
-    }
-    // How many positions a run has, on average.
-    double MeanLength() const { return static_cast<double>(run_.size()) / first_.size(); }
-    // Of the position `offset` from the gradient's first.
-    int Of(int offset) const {
-        if (offset < 0)
-            return kBefore;
-        if (offset >= static_cast<int>(run_.size()))
-            return kAfter;
-        return run_[offset];
-    }
-    // The run's first and last offsets, the black ones open-ended.
-    double First(int run) const {
-        return run == kBefore ? -HUGE_VAL : run == kAfter ? run_.size() : first_[run];
-    }
-    double Last(int run) const {
-        return run == kBefore ? -1 : run == kAfter ? HUGE_VAL : last_[run];
-    }
-
-  private:
-    std::vector<int> run_;
-    std::vector<int> first_, last_;
 };
 
 } // namespace
@@ -193,12 +148,6 @@ void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color
     QImage scratch(w, h, QImage::Format_BGR888);
     uchar *bits = scratch.bits();
     const qsizetype stride = scratch.bytesPerLine();
-    // Along a row the position moves steadily, `slope` a pixel, so a run of one colour is one
-    // stretch of the row: where a gentle gradient's runs are long, each run's end is guessed
-    // from the slope and checked at the pixels on either side of it.
-    const TColourRuns runs(colours);
-    const double slope = static_cast<double>(cs);
-    const bool byRuns = std::abs(slope) >= 0.25 && runs.MeanLength() / std::abs(slope) >= 10;
     for (int y = 0; y < h; ++y) {
         uchar *row = bits + y * stride;
         auto colourAt = [&](int x) {
@@ -206,41 +155,6 @@ void DrawGradient(QImage &canvas, const QRect &rect, TColor color1, TColor color
             return (pos < min || pos > max) ? black : colours[pos - min];
         };
         // Each store writes a fourth byte that the next pixel overwrites; the last one cannot.
-        auto put = [&](int x, Bgr c) {
-            if (x < w - 1)
-                std::memcpy(row + 3 * x, &c, 4);
-            else
-                std::memcpy(row + 3 * x, &c, 3);
-        };
-        if (byRuns) {
-            auto runAt = [&](int x) { return runs.Of(grid.At(x, y) - min); };
-            int run = runAt(0);
-            for (int x = 0; x < w;) {
-                const double at = grid.Approx(x, y) - min;
-                const double room = slope > 0 ? (runs.Last(run) + 1 - at) / slope
-                                              : (at - runs.First(run)) / -slope;
-                int last = x + static_cast<int>(std::clamp(room, 0.0, static_cast<double>(w)));
-                last = std::min(last, w - 1);
-                int next = run;
-                while (last > x && (next = runAt(last)) != run)
-                    --last;
-                while (last + 1 < w && (next = runAt(last + 1)) == run)
-                    ++last;
-                const Bgr c = colourAt(x);
-                int i = x;
-                if (last - x >= 3) {
-                    // Four pixels' twelve bytes, as three words, stored at once.
-                    const std::uint32_t four[3] = {c | c << 24, c >> 8 | c << 16, c >> 16 | c << 8};
-                    for (; i + 3 <= last; i += 4)
-                        std::memcpy(row + 3 * i, four, 12);
-                }
-                for (; i <= last; ++i)
-                    put(i, c);
-                x = last + 1;
-                run = next; // the run at x, found by the check above
-            }
-            continue;
-        }
         for (int x = 0; x < w - 1; ++x) {
             const Bgr c = colourAt(x);
             std::memcpy(row + 3 * x, &c, 4);
