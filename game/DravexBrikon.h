@@ -298,6 +298,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
                          const QRegion &clip);
     void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed);
     void UpdateTextFont();
+    const QFont &TextFont();
 
     TGradient *background_;
     TColor separator_ = clGray;
@@ -374,6 +375,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     QFont textFont_; // the font's Qt face and metrics, made once per change of the font
     int textFontSerial_ = 0;
     int textAscent_ = 0;
+    bool textFontDue_ = true;
     // The ratio of device to control pixels that the background, the board's blocks and the
     // text font are made for.
     qreal ratio_ = 1;

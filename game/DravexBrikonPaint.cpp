@@ -137,10 +137,19 @@ void TDravexBrikon::resizeEvent(QResizeEvent *e) {
     }
 }
 
+// Made when a text is drawn: the window sets the font and learns its ratio before that, and
+// each face or size measured on the way would load a font engine of its own.
 void TDravexBrikon::UpdateTextFont() {
-    textFont_ = BoardTextFont(*font_, ratio_);
+    textFontDue_ = true;
     ++textFontSerial_;
-    textAscent_ = QFontMetrics(textFont_).ascent();
+}
+
+const QFont &TDravexBrikon::TextFont() {
+    if (std::exchange(textFontDue_, false)) {
+        textFont_ = BoardTextFont(*font_, ratio_);
+        textAscent_ = QFontMetrics(textFont_).ascent();
+    }
+    return textFont_;
 }
 
 // The gradient is drawn when a picture needs it, once for any number of changes before that, and
@@ -278,7 +287,7 @@ void TDravexBrikon::PlanItems(TPaintDamage::TItems &items, const QImage &picture
     }
     if (inGame && current_.Active)
         shape(items[D::Shape], current_, {current_.X * b, current_.Y * b});
-    textLayout_.Use(textFont_, picture.width(), picture.height(), width_ * CellSize(), ratio_);
+    textLayout_.Use(TextFont(), picture.width(), picture.height(), width_ * CellSize(), ratio_);
     const TColor color = font_->Color();
     for (D::TSlot slot : {D::Score, D::Message, D::NextLabel}) {
         const TPlacedText *placed = PlacedText(slot, inGame);
@@ -496,6 +505,7 @@ void TDravexBrikon::DrawShapeBlocks(QImage &picture, const TFigure &figure, QPoi
 // Places the text by its top-left corner; Qt places it by its baseline.
 void TDravexBrikon::DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed) {
     const TColor color = ColorToRGB(font_->Color());
-    stamp.Draw(picture, placed.Text, placed.TopLeft, textFont_, textAscent_,
+    const QFont &font = TextFont(); // before its ascent is read
+    stamp.Draw(picture, placed.Text, placed.TopLeft, font, textAscent_,
                QColor(RedOf(color), GreenOf(color), BlueOf(color)));
 }
