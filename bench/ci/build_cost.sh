@@ -12,6 +12,7 @@ dir="build/cost-$preset"
 targets=()
 case "$preset" in
   tsan) targets=(--target threaded_tests) ;;
+  asan) targets=(--target all fuzzers) ;;
   fuzz) targets=(--target fuzzers) ;;
 esac
 rm -rf "$dir"
