@@ -78,6 +78,9 @@ for ((round = 1; round <= rounds; ++round)); do
           xdotool key alt+s; sleep 0.3; xdotool key b; sleep 0.3; xdotool key Return
         fi
         sleep 1
+        # A first game's first sounds load SDL and open the device once: play one unmeasured,
+        # so the figures are a game's steady cost.
+        new_game; xdotool keydown Down; sleep 1.5; xdotool keyup Down
         new_game; sleep 0.5
         gameNs500+=("$(over "$pid" "$span")")
         [ -z "${SHOT:-}" ] || import -window root "${SHOT%.png}-$b-$r.png"
