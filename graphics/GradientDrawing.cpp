@@ -99,13 +99,12 @@ struct TGradientRun {
 // The gradient's pixels within `drawn` of the 24-bit `target`, whose grid starts at `at`.
 // Inlined, so that the grid stays a local the stores into the image cannot touch, its columns and
 // rows in registers.
-[[gnu::always_inline]] inline void DrawRows(QImage &target, QPoint at, const QRect &drawn, const PositionGrid &grid,
-              const TGradientRun &run) {
+[[gnu::always_inline]] inline void DrawRows(QImage &target, QPoint at, const QRect &drawn,
+                                            const PositionGrid &grid, const TGradientRun &run) {
     if (drawn.isEmpty())
         return;
     uchar *bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
-    // Locals, which the stores into the image's bytes cannot touch, so they stay in registers.
     const Bgr *colours = run.colours.data();
     const int min = run.min, max = run.max;
     const int left = drawn.left() - at.x();
