@@ -1,5 +1,5 @@
-// The reference of game_vs_bare_cpu.sh: a window that links Qt alone and repaints a picture of the game's
-// size at the game's rate, as the game's control does at each step.
+// The reference of game_vs_bare_cpu.sh: a window that links Qt alone and repaints a picture of the
+// game's size at the game's rate, as the game's control does at each step.
 //   bare_repaint WIDTH HEIGHT INTERVAL_MS
 #include <QApplication>
 #include <QImage>

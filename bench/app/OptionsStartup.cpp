@@ -1,9 +1,9 @@
 // Start-up with the options file against without it: the window built, its options read and
 // used, shown and its first events handled. With the file as the game writes it with every
 // option changed, and with the largest file the reader takes, all of it lines to look at.
+#include "bench/app/NoDialogs.h"
 #include "bench/support/BenchMain.h"
 
-#include "app/Dialogs.h"
 #include "app/GameForm.h"
 #include "options/OptionsFile.h"
 
@@ -17,14 +17,6 @@
 #include <optional>
 
 namespace {
-
-class TNoDialogs : public TDialogs {
-  public:
-    void ShowMessage(const QString &) override {}
-    std::optional<QString> InputQuery(const QString &, const QString &, const QString &) override {
-        return std::nullopt;
-    }
-};
 
 // A working directory and a configuration folder of its own while it lives.
 class TScratch {

@@ -4,9 +4,9 @@
 // texts, all the components the bounds allow as marked radio items of one submenu).
 #include "LargestSettingsFile.h"
 
+#include "bench/app/NoDialogs.h"
 #include "bench/support/BenchMain.h"
 
-#include "app/Dialogs.h"
 #include "app/GameForm.h"
 
 #include <QCoreApplication>
@@ -18,15 +18,6 @@
 #include <optional>
 
 namespace {
-
-class TNoDialogs : public TDialogs {
-  public:
-    void ShowMessage(const QString &) override {}
-    std::optional<QString> InputQuery(const QString &, const QString &,
-                                      const QString &) override {
-        return std::nullopt;
-    }
-};
 
 // A working directory of its own while it lives.
 class TScratchFolder {

@@ -2,9 +2,9 @@
 // window built, its files read, shown and its first events handled; and, for a sound's name, the
 // first open of that sound, which a landing block would make. Against the same with the name
 // missing. A reader that opened the pipe as a file would never return.
+#include "bench/app/NoDialogs.h"
 #include "bench/support/BenchMain.h"
 
-#include "app/Dialogs.h"
 #include "app/GameForm.h"
 #include "common/Exception.h"
 #include "sound/DravexSound.h"
@@ -19,14 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-class TNoDialogs : public TDialogs {
-  public:
-    void ShowMessage(const QString &) override {}
-    std::optional<QString> InputQuery(const QString &, const QString &, const QString &) override {
-        return std::nullopt;
-    }
-};
 
 // A working directory of its own while it lives, holding a pipe under `name` unless it is empty.
 class TScratchFolder {

@@ -79,9 +79,8 @@ bool StartOnce(const char *program, const char *kind, Figures &out) {
     long long first = 0, peak = 0, cpu = 0;
     int sdl = 0;
     const char *line = std::strstr(text.c_str(), "first_frame_ns=");
-    if (line == nullptr ||
-        std::sscanf(line, "first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld sdl=%d", &first, &peak,
-                    &cpu, &sdl) != 4)
+    if (line == nullptr || std::sscanf(line, "first_frame_ns=%lld peak_kib=%lld cpu_ns=%lld sdl=%d",
+                                       &first, &peak, &cpu, &sdl) != 4)
         return false;
     out = {static_cast<double>(first - start) / 1e6, static_cast<double>(cpu) / 1e6, peak, sdl};
     return true;
