@@ -18,8 +18,9 @@ shift
 games=()
 for g in "$@"; do games+=("$(realpath "$g")"); done
 [ "${#games[@]}" -gt 0 ] || { echo "$usage" >&2; exit 2; }
-span="${SECONDS_AT_500:-10}"
 span_s=2
+spans=$(("${SECONDS_AT_500:-10}" / span_s))
+((spans > 0)) || spans=1
 downs="${DOWN_ROUNDS:-4}"
 held_s=1.5
 rounds="${ROUNDS:-1}"
@@ -47,10 +48,10 @@ median() {
     END { printf "%.0f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# A step every 500 ms: CPU ns of spans of $span_s s over $span s, the median span.
+# A step every 500 ms: CPU ns of $spans spans of $span_s s, the median span.
 steady() {
   local pid=$1 i
-  for ((i = 0; i < span / span_s; ++i)); do over "$pid" "$span_s"; done | median
+  for ((i = 0; i < spans; ++i)); do over "$pid" "$span_s"; done | median
 }
 
 # Down held for $held_s s after 0.3 s of it, $downs times; the median round's CPU ns. $2: a
