@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/PlayLog.h"
+#include "game/rules/PlayEvents.h"
 
 #include <QByteArray>
 

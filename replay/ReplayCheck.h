@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameRules.h"
+#include "game/rules/GameRules.h"
 #include "replay/Replay.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/Exception.h"
 #include "sound/MediaDevice.h"
-#include "sound/NotifyWnd.h"
+#include "sound/CompletionWaiter.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@ void Check(TMediaError error) {
         throw Exception(MCIErrorMessage(static_cast<int>(error)));
 }
 
-TMediaCompletionPtr CompletionOf(const TNotifyWnd *notify) {
+TMediaCompletionPtr CompletionOf(const TCompletionWaiter *notify) {
     return notify != nullptr ? notify->Completion() : nullptr;
 }
 
@@ -60,12 +60,12 @@ void TDravexSound::SetFileName(const QString &name) {
     fileName_ = name;
 }
 
-TNotifyWnd *TDravexSound::AskOutcome(TSoundAction action) {
+TCompletionWaiter *TDravexSound::AskOutcome(TSoundAction action) {
     if (QAbstractEventDispatcher::instance() == nullptr)
         return nullptr; // nobody here would ever take the outcome
-    std::erase_if(pending_, [](const QPointer<TNotifyWnd> &p) { return p.isNull(); });
+    std::erase_if(pending_, [](const QPointer<TCompletionWaiter> &p) { return p.isNull(); });
     std::weak_ptr<TDravexSound *> self = self_;
-    auto *notify = new TNotifyWnd(action, [self](QObject *sender, TSoundAction a, TSoundMsg m) {
+    auto *notify = new TCompletionWaiter(action, [self](QObject *sender, TSoundAction a, TSoundMsg m) {
         if (auto sound = self.lock())
             (*sound)->HandleNotify(sender, a, m);
     });
@@ -73,9 +73,9 @@ TNotifyWnd *TDravexSound::AskOutcome(TSoundAction action) {
     return notify;
 }
 
-void TDravexSound::DeliverEarlierOutcomes(const TNotifyWnd *except) {
-    const std::vector<QPointer<TNotifyWnd>> waiting = pending_;
-    for (const QPointer<TNotifyWnd> &notify : waiting)
+void TDravexSound::DeliverEarlierOutcomes(const TCompletionWaiter *except) {
+    const std::vector<QPointer<TCompletionWaiter>> waiting = pending_;
+    for (const QPointer<TCompletionWaiter> &notify : waiting)
         if (notify && notify != except)
             QCoreApplication::sendPostedEvents(notify);
 }
@@ -88,7 +88,7 @@ void TDravexSound::EnsureOpen() {
 void TDravexSound::Open() {
     if (Opened())
         return;
-    TNotifyWnd *notify = AskOutcome(saOpen);
+    TCompletionWaiter *notify = AskOutcome(saOpen);
     const QString alias = QString::number(QRandomGenerator::global()->bounded(2147483647));
     TMediaDevice::TOpenRequest request{QString::fromLatin1(DeviceTypeName(deviceType_)),
                                        fileName_, alias};
@@ -115,7 +115,7 @@ void TDravexSound::Close() {
         return;
     if (GetMode() == smPlaying)
         Stop();
-    TNotifyWnd *notify = AskOutcome(saClose);
+    TCompletionWaiter *notify = AskOutcome(saClose);
     Check(device_->Close(CompletionOf(notify)));
     std::lock_guard lock(deviceMutex_);
     device_.reset();
@@ -129,7 +129,7 @@ void TDravexSound::Play() {
 void TDravexSound::PlayRange(std::uint32_t fromPos, std::uint32_t toPos) {
     EnsureOpen();
     const bool wait = wait_;
-    TNotifyWnd *notify = wait ? nullptr : AskOutcome(saPlayResult);
+    TCompletionWaiter *notify = wait ? nullptr : AskOutcome(saPlayResult);
     const TMediaError error =
         device_->Play(trackStart_ + fromPos, trackStart_ + toPos, wait, CompletionOf(notify));
     if (error != TMediaError::None) {
@@ -144,7 +144,7 @@ void TDravexSound::PlayRange(std::uint32_t fromPos, std::uint32_t toPos) {
 
 void TDravexSound::Stop() {
     EnsureOpen();
-    TNotifyWnd *notify = AskOutcome(saStop);
+    TCompletionWaiter *notify = AskOutcome(saStop);
     Check(device_->Stop(CompletionOf(notify)));
     SetPosition(0);
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 class TMediaDevice;
-class TNotifyWnd;
+class TCompletionWaiter;
 
 // The text of a media error code; "Unknown error code" for a code the layer does not know.
 QString MCIErrorMessage(int errorCode);
@@ -83,8 +83,8 @@ class TDravexSound : public QObject {
 
   private:
     // A notification object for `action` when this thread can receive outcomes, else null.
-    TNotifyWnd *AskOutcome(TSoundAction action);
-    void DeliverEarlierOutcomes(const TNotifyWnd *except);
+    TCompletionWaiter *AskOutcome(TSoundAction action);
+    void DeliverEarlierOutcomes(const TCompletionWaiter *except);
 
     // Changed only by the thread that uses the sound, and then under the mutex, which Interrupt
     // takes to reach the device from another thread.
@@ -101,5 +101,5 @@ class TDravexSound : public QObject {
     bool autoRepeat_ = false;
     // Notification objects hold it weakly: once it is gone they report to nobody.
     std::shared_ptr<TDravexSound *> self_;
-    std::vector<QPointer<TNotifyWnd>> pending_;
+    std::vector<QPointer<TCompletionWaiter>> pending_;
 };

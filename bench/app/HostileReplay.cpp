@@ -6,10 +6,10 @@
 //   hostile_replay child watch       watches $HOSTILE_REPLAY; prints its figures
 #include "FirstFrame.h"
 
-#include "app/AppTitle.h"
-#include "app/GameForm.h"
-#include "app/ReplayWatcher.h"
-#include "game/DravexBrikon.h"
+#include "app/dialogs/AppTitle.h"
+#include "app/window/GameForm.h"
+#include "app/replays/ReplayWatcher.h"
+#include "game/control/DravexBrikon.h"
 #include "graphics/FontFaces.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayStore.h"

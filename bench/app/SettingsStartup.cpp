@@ -7,7 +7,7 @@
 #include "bench/app/NoDialogs.h"
 #include "bench/support/BenchMain.h"
 
-#include "app/GameForm.h"
+#include "app/window/GameForm.h"
 
 #include <QCoreApplication>
 #include <QDir>

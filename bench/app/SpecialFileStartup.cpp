@@ -5,7 +5,7 @@
 #include "bench/app/NoDialogs.h"
 #include "bench/support/BenchMain.h"
 
-#include "app/GameForm.h"
+#include "app/window/GameForm.h"
 #include "common/Exception.h"
 #include "sound/DravexSound.h"
 

@@ -8,8 +8,8 @@
 // The bare window is startup_bare, linked against Qt alone.
 #include "FirstFrame.h"
 
-#include "app/AppTitle.h"
-#include "app/GameForm.h"
+#include "app/dialogs/AppTitle.h"
+#include "app/window/GameForm.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>

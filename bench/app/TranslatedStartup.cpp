@@ -5,9 +5,9 @@
 //   translated_startup child          one start in the language of the environment
 #include "FirstFrame.h"
 
-#include "app/AppTitle.h"
-#include "app/GameForm.h"
-#include "app/Translations.h"
+#include "app/dialogs/AppTitle.h"
+#include "app/window/GameForm.h"
+#include "app/window/Translations.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>

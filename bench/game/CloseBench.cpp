@@ -2,7 +2,7 @@
 // sound the game accepts (30 s) is being played, against the same while nothing plays.
 #include "bench/support/BenchMain.h"
 
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 #include "sound/SoundDecoder.h"
 #include "tests/sound/SoundFiles.h"
 

@@ -3,8 +3,8 @@
 // widget of the control's size drawing a ready 32-bit picture. Prints the ratios at the end. Built a second
 // time with DRAVEX_PAINT_RATIO=2, it runs at scale factor 2, where the picture and the frame are
 // twice as wide and high.
-#include "game/DravexBrikon.h"
-#include "game/LandingShadow.h"
+#include "game/control/DravexBrikon.h"
+#include "game/picture/LandingShadow.h"
 #include "graphics/Pixels.h"
 
 #include "bench/support/BenchMain.h"
@@ -133,7 +133,7 @@ void BM_PaintAfterBoardChange(benchmark::State &state) {
 // bottom row comes back on top of the stack, untimed, so the change repeats).
 void BM_PaintAfterRowRemoved(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
-    TGameField &field = game.kt->Field();
+    TCellPictures &field = game.kt->Field();
     const int bottom = field.Rows() - 1;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,6 +1,6 @@
 // Our per-pixel gradient against Qt's own linear-gradient fill of the same rectangle, and block
 // drawing at the three block sizes. Prints the time per pixel and the ratio to Qt at the end.
-#include "game/BlockDrawing.h"
+#include "game/picture/BlockDrawing.h"
 #include "graphics/GradientDrawing.h"
 
 #include "bench/support/BenchMain.h"

@@ -2,7 +2,7 @@
 // a ten-minute game's replay, and what recording adds to a step of the real control.
 #include "bench/support/BenchMain.h"
 
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayRecorder.h"

@@ -2,9 +2,9 @@
 // program (the file deleted) or opens; a window that opened writes a file within the size bound
 // (no larger than the most it could write, which the reader bounds), that file opens again the
 // same way and, once settled, writes the same bytes.
-#include "app/Dialogs.h"
-#include "app/GameForm.h"
-#include "app/GameFormClasses.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/window/GameForm.h"
+#include "app/window/stored/GameFormClasses.h"
 #include "app/settings/StreamLimits.h"
 #include "app/settings/WindowFile.h"
 #include "common/Exception.h"

@@ -3,9 +3,9 @@
 // always be closed.
 #include "WindowFixture.h"
 
-#include "app/EndDeadline.h"
-#include "app/SessionEnd.h"
-#include "app/TerminationSignals.h"
+#include "app/session/EndDeadline.h"
+#include "app/session/SessionEnd.h"
+#include "app/session/TerminationSignals.h"
 #include "support/FileSizeLimit.h"
 
 #include <QApplication>

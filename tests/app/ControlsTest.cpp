@@ -6,9 +6,9 @@
 #include "WindowFixture.h"
 #include "tests/input/VirtualPad.h"
 
-#include "app/ClientArea.h"
-#include "app/ControlsDialog.h"
-#include "app/KeyButton.h"
+#include "app/window/ClientArea.h"
+#include "app/controls/ControlsDialog.h"
+#include "app/controls/KeyButton.h"
 #include "input/PadInput.h"
 #include "options/OptionsFile.h"
 

@@ -1,6 +1,6 @@
 // The bound on the way out after a signal: the process ends when it runs out, saying so when the
 // saves were not done, and not at all when the way out ended in time.
-#include "app/EndDeadline.h"
+#include "app/session/EndDeadline.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

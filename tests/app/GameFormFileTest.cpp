@@ -4,7 +4,7 @@
 #include "StreamDump.h"
 #include "WindowFixture.h"
 
-#include "app/ClientArea.h"
+#include "app/window/ClientArea.h"
 #include "app/settings/WindowFile.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include "app/GameTexts.h"
+#include "app/scores/GameTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "WindowFixture.h"
 
-#include "app/ClientArea.h"
+#include "app/window/ClientArea.h"
 
 #include <QActionGroup>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "app/GameTexts.h"
+#include "app/scores/GameTexts.h"
 #include "scores/GameScores.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "WindowFixture.h"
 #include "replay/ReplaySupport.h"
 
-#include "app/ReplayWatcher.h"
-#include "game/DravexBrikon.h"
+#include "app/replays/ReplayWatcher.h"
+#include "game/control/DravexBrikon.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFormat.h"
 

@@ -4,7 +4,7 @@
 #include "LargestSettingsFile.h"
 #include "WindowFixture.h"
 
-#include "app/GameFormClasses.h"
+#include "app/window/stored/GameFormClasses.h"
 #include "app/settings/StreamLimits.h"
 #include "app/settings/ValueTag.h"
 #include "app/settings/ValueWriter.h"

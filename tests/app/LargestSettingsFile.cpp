@@ -1,8 +1,8 @@
 #include "LargestSettingsFile.h"
 
-#include "app/GameForm.h"
-#include "app/GameFormClasses.h"
-#include "app/MenuItem.h"
+#include "app/window/GameForm.h"
+#include "app/window/stored/GameFormClasses.h"
+#include "app/menus/MenuItem.h"
 #include "app/settings/StreamLimits.h"
 #include "app/settings/ValueWriter.h"
 #include "app/settings/WindowFile.h"

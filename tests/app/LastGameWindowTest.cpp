@@ -3,9 +3,9 @@
 // which the settings file never holds.
 #include "WindowFixture.h"
 
-#include "app/DrawingAidsMenu.h"
-#include "app/ReplayWatcher.h"
-#include "game/DravexBrikon.h"
+#include "app/menus/DrawingAidsMenu.h"
+#include "app/replays/ReplayWatcher.h"
+#include "game/control/DravexBrikon.h"
 #include "replay/LastGame.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFormat.h"

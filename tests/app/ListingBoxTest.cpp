@@ -2,7 +2,7 @@
 // close it as the original's box does; Watch's own accelerator and a double click watch.
 #include "Watchdog.h"
 
-#include "app/QtDialogs.h"
+#include "app/window/QtDialogs.h"
 
 #include <QApplication>
 #include <QListWidget>

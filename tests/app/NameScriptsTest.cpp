@@ -3,10 +3,10 @@
 // score file holds what the original writes for it under the language's code page.
 #include "WindowFixture.h"
 
-#include "app/NameEntry.h"
-#include "app/ReplayWatcher.h"
-#include "app/Translations.h"
-#include "game/DravexBrikon.h"
+#include "app/scores/NameEntry.h"
+#include "app/replays/ReplayWatcher.h"
+#include "app/window/Translations.h"
+#include "game/control/DravexBrikon.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayName.h"
 

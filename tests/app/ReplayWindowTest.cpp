@@ -3,8 +3,8 @@
 // the settings file is the same with and without recording and watching.
 #include "WindowFixture.h"
 
-#include "app/ReplayWatcher.h"
-#include "game/DravexBrikon.h"
+#include "app/replays/ReplayWatcher.h"
+#include "game/control/DravexBrikon.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFormat.h"
 

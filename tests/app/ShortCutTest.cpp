@@ -1,4 +1,4 @@
-#include "app/ShortCut.h"
+#include "app/menus/ShortCut.h"
 
 #include <gtest/gtest.h>
 

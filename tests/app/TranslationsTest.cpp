@@ -3,10 +3,10 @@
 // not touch, and board texts that stay in their places.
 #include "WindowFixture.h"
 
-#include "app/ShownCaptions.h"
-#include "app/Translations.h"
-#include "game/BoardTexts.h"
-#include "game/DravexBrikon.h"
+#include "app/menus/ShownCaptions.h"
+#include "app/window/Translations.h"
+#include "game/picture/BoardTexts.h"
+#include "game/control/DravexBrikon.h"
 #include "graphics/Font.h"
 #include "graphics/FontFaces.h"
 #include "graphics/PixelRatio.h"

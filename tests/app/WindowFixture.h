@@ -3,8 +3,8 @@
 // The real window, offscreen, in a temporary working directory of its own, with its boxes
 // answered by the test.
 
-#include "app/Dialogs.h"
-#include "app/GameForm.h"
+#include "app/dialogs/Dialogs.h"
+#include "app/window/GameForm.h"
 #include "replay/Replay.h"
 
 #include <QAction>

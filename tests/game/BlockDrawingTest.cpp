@@ -1,4 +1,4 @@
-#include "game/BlockDrawing.h"
+#include "game/picture/BlockDrawing.h"
 
 #include "graphics/GradientDrawing.h"
 #include "graphics/Pixels.h"

@@ -1,4 +1,4 @@
-#include "game/BoardTexts.h"
+#include "game/picture/BoardTexts.h"
 
 #include <QFontMetrics>
 #include <QStringList>

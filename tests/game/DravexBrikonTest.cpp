@@ -1,6 +1,6 @@
 #include "GameFixture.h"
 
-#include "game/BlockDrawing.h"
+#include "game/picture/BlockDrawing.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 // picture at every block size, at ratio 1 and 2, on light and dark backgrounds.
 #include "GameFixture.h"
 
-#include "game/LandingShadow.h"
-#include "game/ShapeMarks.h"
+#include "game/picture/LandingShadow.h"
+#include "game/picture/ShapeMarks.h"
 #include "graphics/PixelRatio.h"
 #include "graphics/Pixels.h"
 

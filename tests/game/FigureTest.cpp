@@ -1,4 +1,4 @@
-#include "game/Figure.h"
+#include "game/rules/Figure.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // the key fast, slowly, as X11's release+press pairs, or not at all; without it the desktop's
 // repeats are the moves, as in the original.
 
-#include "game/DravexBrikon.h"
-#include "game/PlayLog.h"
+#include "game/control/DravexBrikon.h"
+#include "game/rules/PlayEvents.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -2,7 +2,7 @@
 // these tests has ratio 1.
 #include "GameFixture.h"
 
-#include "game/BlockDrawing.h"
+#include "game/picture/BlockDrawing.h"
 #include "graphics/PixelRatio.h"
 #include "graphics/Pixels.h"
 

@@ -1,6 +1,6 @@
 // The control in a window on a screen of ratio 2 (this program runs with QT_SCALE_FACTOR=2), as
 // the program shows it: below a menu bar, in a window of its own.
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "game/TextStamp.h"
+#include "game/picture/TextStamp.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The control where it lives: inside a window that is set up while hidden and then shown, as the
 // program does with its stored settings, and inside a layout that must follow its size.
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 
 #include <QMainWindow>
 #include <QScreen>

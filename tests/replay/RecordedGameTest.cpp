@@ -1,6 +1,6 @@
 // Games played through the real control, recorded, and played back by the rules alone: the same
 // board after every step, and the same score.
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayRecorder.h"

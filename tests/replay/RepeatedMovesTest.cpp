@@ -1,6 +1,6 @@
 // A game whose held moves the game's own repeat made, under a desktop that repeats too: the
 // replay holds them as moves, verifies, and plays back to the score.
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayRecorder.h"
 

@@ -3,7 +3,7 @@
 // A player that lasts: for each shape it tries every turn and column, and takes the place
 // that removes most rows and leaves the board lowest with fewest holes. Its games are long
 // enough to measure replays of long and ten-minute games.
-#include "game/GameRules.h"
+#include "game/rules/GameRules.h"
 #include "replay/Replay.h"
 #include "replay/ReplayCheck.h"
 

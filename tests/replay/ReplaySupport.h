@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameRules.h"
+#include "game/rules/GameRules.h"
 #include "replay/Replay.h"
 
 // A finished game made by the rules alone: `moves` is cycled, one letter before each step

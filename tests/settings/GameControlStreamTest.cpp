@@ -4,7 +4,7 @@
 
 #include "app/settings/ResourceHeader.h"
 #include "app/settings/WindowFile.h"
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

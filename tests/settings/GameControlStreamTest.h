@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/DravexBrikon.h"
+#include "game/control/DravexBrikon.h"
 
 #include <QPointer>
 #include <QWidget>

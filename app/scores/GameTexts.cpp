@@ -1,0 +1,36 @@
+#include "app/scores/GameTexts.h"
+
+#include "scores/GameScores.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Translated(const char *source) {
+    return QCoreApplication::translate("TGameForm", source);
+}
+
+} // namespace
+
+QString ListingText(const TGameScores &scores, const std::vector<QString> &names) {
+    //: The heading of the listing of the ten best scores.
+    QString text =
+        Translated(QT_TRANSLATE_NOOP("TGameForm", "Top10 players:")) + QStringLiteral("\r\n");
+    for (int i = 0; i < scores.Count(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        text += QStringLiteral("\r\n\t%1.\t%2\t\t%3\t")
+                    .arg(QString::number(i + 1), at < names.size() ? names[at] : QString(),
+                         QString::number(scores.GetItem(i).Score));
+    }
+    return text;
+}
+
+QString AboutText() {
+    return QStringLiteral("Dravex Brikon 3.1\r\n") +
+           //: The About box: where the game lives.
+           Translated(QT_TRANSLATE_NOOP("TGameForm",
+                                        "Source, notes and updates: the game's own repository")) +
+           QStringLiteral("\r\n\r\n") +
+           //: The About box: the makers and the year.
+           Translated(QT_TRANSLATE_NOOP("TGameForm", "Made by the Dravex Brikon team, 2026"));
+}

@@ -1,0 +1,396 @@
+#pragma once
+
+#include "common/NotifyEvent.h"
+#include "game/picture/BlockCache.h"
+#include "game/picture/BoardTextLayout.h"
+#include "game/picture/TextStamp.h"
+#include "game/control/SoundWorker.h"
+#include "game/rules/Figure.h"
+#include "game/rules/GameEnums.h"
+#include "game/picture/CellPictures.h"
+#include "game/rules/GameRules.h"
+#include "game/rules/PlayEvents.h"
+#include "game/rules/Random.h"
+#include "graphics/Color.h"
+#include "graphics/Font.h"
+#include "graphics/Gradient.h"
+#include "game/control/MoveRepeat.h"
+#include "game/picture/PaintDamage.h"
+#include "options/KeyBindings.h"
+#include "options/Options.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+struct TPlacedText;
+class TDravexSound;
+class TDravexTimer;
+
+// The sounds a game hands over to be played.
+enum class TGameSound { Block, Line, GameOver };
+
+// The whole game in one control: board, falling and next shape, score, the timer that drives
+// the fall, and the picture of it all. Keys, as bound (the original's: space pauses,
+// left/right move, up turns, down drops fast while held). Width and Height are board cells; the pixel size follows from them.
+class TDravexBrikon : public QWidget, private TFieldOwner {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(TGradient *Background READ Background)
+    Q_PROPERTY(int GameScore READ GameScore WRITE SetGameScore)
+    Q_PROPERTY(int BlockSize READ BlockSize WRITE SetBlockSize)
+    Q_PROPERTY(int Speed READ Speed WRITE SetSpeed)
+    Q_PROPERTY(int LinesDown READ LinesDown WRITE SetLinesDown)
+    Q_PROPERTY(TColor Separator READ Separator WRITE SetSeparator)
+    Q_PROPERTY(bool Gradient READ Gradient WRITE SetGradient)
+    Q_PROPERTY(bool HighlightPath READ HighlightPath WRITE SetHighlightPath)
+    Q_PROPERTY(bool FramedBlock READ FramedBlock WRITE SetFramedBlock)
+    Q_PROPERTY(QString txtScore READ txtScore WRITE SettxtScore)
+    Q_PROPERTY(QString txtStart READ txtStart WRITE SettxtStart)
+    Q_PROPERTY(QString txtPaused READ txtPaused WRITE SettxtPaused)
+    Q_PROPERTY(QString txtOver READ txtOver WRITE SettxtOver)
+    Q_PROPERTY(QString txtNext READ txtNext WRITE SettxtNext)
+    Q_PROPERTY(QString sndBlock READ sndBlock WRITE SetsndBlock)
+    Q_PROPERTY(QString sndLine READ sndLine WRITE SetsndLine)
+    Q_PROPERTY(QString sndGameOver READ sndGameOver WRITE SetsndGameOver)
+    Q_PROPERTY(bool PlaySound READ PlaySound WRITE SetPlaySound)
+    Q_PROPERTY(DravexEnums::TFigColorSet FigColorSet READ FigColorSet WRITE SetFigColorSet)
+    Q_PROPERTY(TNotifyEvent OnScore READ OnScore WRITE SetOnScore)
+    Q_PROPERTY(TNotifyEvent OnGameOver READ OnGameOver WRITE SetOnGameOver)
+    Q_PROPERTY(TNotifyEvent OnGameStart READ OnGameStart WRITE SetOnGameStart)
+    Q_PROPERTY(TFont *Font READ Font)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_CLASSINFO("Type.Separator", "TColor")
+    Q_CLASSINFO("Default.Visible", "True")
+    // What a settings file may ask for: every property it sets repaints the control, so the
+    // picture stays far below the control's own limits (the game offers 10 x 22 at 8 to 24).
+    Q_CLASSINFO("Range.Width", "4..40")
+    Q_CLASSINFO("Range.Height", "4..40")
+    Q_CLASSINFO("Range.BlockSize", "4..32")
+
+  public:
+    // Board limits that keep any stored setting playable and its picture of sane size.
+    static constexpr int kMinBoard = 4, kMaxBoard = 64;
+    static constexpr int kMinBlockSize = 4, kMaxBlockSize = 64;
+    static constexpr int kFastDropInterval = 30;
+
+    // The owner becomes the parent window.
+    explicit TDravexBrikon(QWidget *owner = nullptr);
+    ~TDravexBrikon() override;
+
+    // Starts a game in any state; a game in progress is replaced.
+    void NewGame();
+    // Running <-> paused; resuming performs one step at once.
+    void Pause();
+    // Ends the game; with a parent window also repaints, plays its sound and tells OnGameOver.
+    void GameOver();
+    // One tick: bring in the next shape, let the falling one drop a row, or land it.
+    void Step(QObject *sender = nullptr);
+    // Composes the whole picture and shows it at once; while paints are held, only notes that
+    // one is due.
+    void Paint();
+    // Holds the paints of a batch of events (a replay played back), and on letting go paints
+    // once if any was asked for meanwhile.
+    void HoldPaints(bool hold);
+    // Composes the whole picture at `ratio` device pixels to the control's pixel, as Paint does
+    // at the screen's ratio, into `picture` (which takes that ratio); the control's drawn
+    // blocks and background follow the ratio last composed at.
+    void Compose(QImage &picture, qreal ratio);
+
+    TGameState State() const { return state_; }
+    // A game is running or paused.
+    bool InGame() const { return rules_.InGame(); }
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TGradient *Background() const { return background_; }
+    int GameScore() const { return gameScore_; }
+    int BlockSize() const override { return blockSize_; }
+    int Speed() const { return speed_; }
+    int LinesDown() const { return linesDown_; }
+    TColor Separator() const { return separator_; }
+    bool Gradient() const override { return gradient_; }
+    bool HighlightPath() const { return highlightPath_; }
+    bool FramedBlock() const override { return framedBlock_; }
+    QString txtScore() const { return txtScore_; }
+    QString txtStart() const { return txtStart_; }
+    QString txtPaused() const { return txtPaused_; }
+    QString txtOver() const { return txtOver_; }
+    QString txtNext() const { return txtNext_; }
+    // The file names of the three sound objects.
+    QString sndBlock() const;
+    QString sndLine() const;
+    QString sndGameOver() const;
+    bool PlaySound() const { return playSound_; }
+    TFigColorSet FigColorSet() const { return rules_.FigColorSet(); }
+    TNotifyEvent OnScore() const { return onScore_; }
+    TNotifyEvent OnGameOver() const { return onGameOver_; }
+    TNotifyEvent OnGameStart() const { return onGameStart_; }
+    TFont *Font() const { return font_; }
+    bool Visible() const { return !isHidden(); }
+    // Two drawing aids, off by default and never stored in the settings file (no properties):
+    // the falling shape's outline where it would land, and each shape's mark on its blocks.
+    bool LandingShadow() const { return landingShadow_; }
+    bool ShapeMarks() const override { return shapeMarks_; }
+    void SetLandingShadow(bool on);
+    void SetShapeMarks(bool on);
+
+    void SetLeft(int left) { move(left, y()); }
+    void SetTop(int top) { move(x(), top); }
+    void SetWidth(int width);
+    void SetHeight(int height);
+    void SetGameScore(int score);
+    void SetBlockSize(int size);
+    void SetSpeed(int ms);
+    void SetLinesDown(int lines);
+    void SetSeparator(TColor color);
+    void SetGradient(bool on);
+    void SetHighlightPath(bool on);
+    void SetFramedBlock(bool on);
+    void SettxtScore(const QString &text);
+    void SettxtStart(const QString &text);
+    void SettxtPaused(const QString &text);
+    void SettxtOver(const QString &text);
+    void SettxtNext(const QString &text);
+    void SetsndBlock(const QString &file);
+    void SetsndLine(const QString &file);
+    void SetsndGameOver(const QString &file);
+    void SetPlaySound(bool on) { playSound_ = on; }
+    void SetFigColorSet(TFigColorSet set);
+    void SetOnScore(TNotifyEvent handler) { onScore_ = std::move(handler); }
+    void SetOnGameOver(TNotifyEvent handler) { onGameOver_ = std::move(handler); }
+    void SetOnGameStart(TNotifyEvent handler) { onGameStart_ = std::move(handler); }
+    void SetVisible(bool on) { setVisible(on); }
+
+    // Told of every sound handed over to the sound worker, just before it, so that tests can
+    // record them; an error thrown there is ignored and that sound is not played.
+    void SetSoundHandOver(std::function<void(TGameSound)> handOver) {
+        soundHandOver_ = std::move(handOver);
+    }
+
+    // The pixel size the board and side panel need.
+    QSize SizeRule() const;
+    QSize sizeHint() const override { return SizeRule(); }
+    // The last composed picture, at the screen's pixels, and how many times Paint has run (a
+    // hidden control composes at its next paint event).
+    const QImage &Picture() const { return picture_; }
+    int PaintCount() const { return paintCount_; }
+    // How many steps have run since construction.
+    long long StepCount() const { return rules_.StepCount(); }
+    const QImage &BackgroundImage();
+
+    // The play itself, for the painting and for tests that lay out a position.
+    TCellPictures &Field() { return field_; }
+    const TCellPictures &Field() const { return field_; }
+    TFigure &Current() { return rules_.Current(); }
+    TFigure &Next() { return rules_.Next(); }
+    const TGameRules &Rules() const { return rules_; }
+    int TimerInterval() const;
+    bool TimerEnabled() const;
+    // Each new game takes its seed from a generator seeded from the clock; tests give it a
+    // fixed seed, which also applies at once to the game in progress (whose replay, which holds
+    // only the seed at its start, then no longer verifies).
+    void SeedRandom(std::uint64_t seed);
+
+    // Told of every game the control plays, in order, or none; not owned.
+    void SetPlayLog(TPlayLog *log);
+    // Starts a recorded game that the caller then drives with Act (a replay being watched):
+    // the timer stays off, keys and Pause do nothing, and nothing is told to the play log or
+    // to OnGameStart, OnScore and OnGameOver. Ends with NewGame or GameOver.
+    void StartDriven(const TPlayStart &start);
+    bool Driven() const { return driven_; }
+    // Plays one recorded event as the control acted on it; false, and nothing done, when the
+    // control would not have taken it at this point.
+    bool Act(const TPlayEvent &event);
+    // The interval between steps the game asks for now: Speed, or the fast drop's.
+    int WantedInterval() const { return fastDrop_ ? kFastDropInterval : speed_; }
+
+    // The keys the control takes; the window's commands among them are passed on.
+    void SetBindings(const TKeyBindings &bindings) { bindings_ = bindings; }
+    const TKeyBindings &Bindings() const { return bindings_; }
+    // How a held left or right repeats; a repeat under way stops.
+    void SetKeyRepeat(const TKeyRepeat &repeat);
+    const TKeyRepeat &KeyRepeat() const { return keyRepeat_; }
+    // The steady clock in ms the game's own repeat reads; tests give their own and call
+    // RepeatDue, which the repeat's timer calls when a move is due.
+    void SetRepeatClock(std::function<std::int64_t()> clock);
+    void RepeatDue();
+
+  protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+  private:
+    int BoardWidth() const override { return width_; }
+    int BoardHeight() const override { return height_; }
+    int CellSize() const override;
+    int FrameWidth() const override;
+
+    void RunStep();
+    void TogglePause();
+    void Finish();
+    void Log(TPlayAction action, std::int64_t value = 0);
+    void LogSetting(TPlaySetting setting, std::int64_t value);
+    void LogEnd();
+    void LogDrawingAids(); // the aids that are on, as a game's first events
+    void LogBackground();
+    void ActSetting(TPlaySetting setting, std::int64_t value);
+    TPlayStart StartSettings(std::uint64_t seed) const;
+    void HandOverSound(TGameSound sound);
+    TDravexSound *SoundOf(TGameSound sound) const;
+    // A look setting: the same value does nothing at all.
+    void StoreLook(bool &field, bool on, bool redrawsBlocks, TPlaySetting setting);
+    // A write that repaints, even when the value does not change.
+    template <class T> void StoreAndPaint(T &field, const T &value) {
+        field = value;
+        Paint();
+    }
+    void UpdateTimer();
+    void EndGame();
+
+    std::optional<TCommand> CommandOf(const QKeyEvent *e) const;
+    bool Consumes(std::optional<TCommand> command) const;
+    bool IsRepeat(const QKeyEvent *e) const;
+    void KeyReleased();
+    void Move(TCommand command);
+    void StartRepeat(TCommand command, int key);
+    void StopRepeat();
+    void ScheduleRepeat();
+    void RepeatMove();
+    void MoveLeft();
+    void MoveRight();
+    void Turn();
+    void RestoreSpeed();
+
+    void BackgroundChanged();
+    void RebuildBackground();
+    void UseRatio(qreal ratio);
+    bool PictureFits(qreal ratio) const;
+    QRegion ComposeChanges(QImage &picture, qreal ratio, bool incremental);
+    const QImage &BoardLayer(QRect &changed);
+    const QImage &PathBackground();
+    qint64 ShownKey(int col, int row) const;
+    QRect RedrawChangedCells();
+    void PlanItems(TPaintDamage::TItems &items, const QImage &picture, bool inGame, bool layered);
+    void DrawItem(TPaintDamage::TSlot slot, QImage &picture, const QRegion &clip, bool inGame);
+    void ComposeUnlayered(QImage &picture, bool inGame);
+    const TPlacedText *PlacedText(TPaintDamage::TSlot slot, bool inGame);
+    TTextStamp &TextStampOf(TPaintDamage::TSlot slot);
+    QRect PathRect(int pictureHeight) const;
+    QPoint NextTopLeft() const;
+    void DrawCells(QImage &picture, const QRect &clip) const;
+    void DrawShapeBlocks(QImage &picture, const TFigure &figure, QPoint topLeft,
+                         const QRegion &clip);
+    void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed);
+    void UpdateTextFont();
+    const QFont &TextFont();
+
+    TGradient *background_;
+    TColor separator_ = clGray;
+    QImage backgroundImage_; // at the screen's pixels, as the rest of what painting keeps
+    QImage pathBackground_; // the background lightened as under the falling shape's path
+    int backgroundSerial_ = 0;
+    int pathBackgroundSerial_ = -1; // the background it was made from
+    bool backgroundDue_ = false; // drawn at the next use
+    TDravexTimer *timer_;
+    TGameRules rules_;
+    // The rules' state as the painting reads it.
+    TCellPictures field_{*this, rules_.Field()};
+    const TGameState &state_ = rules_.State();
+    const TFigure &current_ = rules_.Current();
+    const TFigure &next_ = rules_.Next();
+    const int &gameScore_ = rules_.Score();
+    const int &height_ = rules_.Height();
+    const int &width_ = rules_.Width();
+    const int &linesDown_ = rules_.Lines();
+    int blockSize_ = 16;
+    int speed_ = 500;
+    QString txtScore_, txtStart_, txtPaused_, txtOver_, txtNext_;
+    bool framedBlock_ = true;
+    bool gradient_ = true;
+    bool playSound_ = true;
+    bool highlightPath_ = true;
+    bool landingShadow_ = false;
+    bool shapeMarks_ = false;
+    TNotifyEvent onScore_, onGameOver_, onGameStart_;
+    TFont *font_;
+    std::function<void(TGameSound)> soundHandOver_;
+    // The worker ends before the sounds it plays are destroyed.
+    std::unique_ptr<TSoundWorker> soundWorker_;
+    TDravexSound *blockSound_, *lineSound_, *overSound_;
+    TRandom seeds_ = TRandom::FromClock();
+    TPlayLog *playLog_ = nullptr;
+    bool logging_ = false; // a game is being told to playLog_
+    bool driven_ = false;
+    bool fastDrop_ = false;
+    TColor loggedBack_[2] = {};
+    int loggedAngle_ = 0;
+    struct TLayerKey {
+        unsigned long long FieldRevision;
+        int BackgroundSerial, BlockSize, Columns, Rows;
+        bool operator==(const TLayerKey &) const = default;
+    };
+    QImage boardLayer_;
+    TLayerKey boardLayerKey_{};
+    std::vector<qint64> layerCells_; // [col * rows + row]: what the layer shows there, as ShownKey
+    // Which base (the board layer in a game, else the background) the last incremental compose
+    // drew on; while it stays, `damage_` tells what that compose drew over it.
+    struct TComposed {
+        bool Valid = false;
+        TLayerKey Base{};
+        bool InGame = false;
+        QSize Size;
+    } composed_;
+    TPaintDamage damage_;
+    TBlockCache blockCache_;
+    // One for each place a text goes.
+    struct {
+        TTextStamp Score, Message, Next;
+    } textStamps_;
+    TBoardTextLayout textLayout_;
+    QImage picture_;
+    QImage screen_; // the picture as the screen takes it
+    bool screenCurrent_ = false;
+    // The background was rebuilt after the picture was composed (a size taken while hidden).
+    bool pictureStale_ = false;
+    int paintCount_ = 0;
+    bool paintsHeld_ = false;
+    bool paintDue_ = false;
+    long long stepCount_ = 0;
+    QFont textFont_; // the font's Qt face and metrics, made once per change of the font
+    int textFontSerial_ = 0;
+    int textAscent_ = 0;
+    bool textFontDue_ = true;
+    // The ratio of device to control pixels that the background, the board's blocks and the
+    // text font are made for.
+    qreal ratio_ = 1;
+    // X11 repeats a held key as release+press pairs that are not always marked as repeats; a
+    // release restores Speed only if no press of the same key follows at once.
+    QTimer releaseDelay_;
+    int releasedKey_ = 0;
+    TKeyBindings bindings_ = TKeyBindings::Original();
+    TKeyRepeat keyRepeat_;
+    TMoveRepeat moveRepeat_;
+    TCommand repeated_ = TCommand::MoveLeft;
+    int repeatedKey_ = 0;
+    bool repeatOwed_ = false; // a due move waits to know whether its key is still held
+    QTimer repeatTimer_;
+    std::function<std::int64_t()> repeatClock_;
+};
