@@ -2,7 +2,7 @@
 
 #include "app/dialogs/Dialogs.h"
 #include "replay/Replay.h"
-#include "replay/ReplayFormat.h"
+#include "replay/ReplayStore.h"
 
 void WatchReplayFile(const QString &file, TDialogs &dialogs,
                      const std::function<void(const TReplay &)> &watch) {

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <utility>
 
