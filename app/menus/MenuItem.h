@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/menus/Action.h"
 #include "app/menus/ShortCut.h"
 #include "common/NotifyEvent.h"
 
@@ -13,7 +14,6 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
-class TAction;
 
 // One item of the menu bar, with its sub-items as its children. It keeps the stored state and
 // shows it through a Qt action, which the menu bar built from it holds. An item bound to an

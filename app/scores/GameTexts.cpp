@@ -24,13 +24,3 @@ QString ListingText(const TGameScores &scores, const std::vector<QString> &names
     }
     return text;
 }
-
-QString AboutText() {
-    return QStringLiteral("Dravex Brikon 3.1\r\n") +
-           //: The About box: where the game lives.
-           Translated(QT_TRANSLATE_NOOP("TGameForm",
-                                        "Source, notes and updates: the game's own repository")) +
-           QStringLiteral("\r\n\r\n") +
-           //: The About box: the makers and the year.
-           Translated(QT_TRANSLATE_NOOP("TGameForm", "Made by the Dravex Brikon team, 2026"));
-}

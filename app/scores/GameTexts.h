@@ -9,6 +9,3 @@ class TGameScores;
 // The listing of the best scores: the heading "Top10 players:" and CR LF, then for each entry
 // CR LF, TAB, its place, ".", TAB, name (from `names`, one for each entry), TAB, TAB, score, TAB.
 QString ListingText(const TGameScores &scores, const std::vector<QString> &names);
-
-// Four lines joined by CR LF: name and version, where the game lives, an empty line, the makers.
-QString AboutText();

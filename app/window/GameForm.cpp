@@ -1,21 +1,26 @@
 #include "app/window/GameForm.h"
 
-#include "app/window/AfterFirstPaint.h"
-#include "app/window/ClientArea.h"
+#include "app/controls/PadKeys.h"
+#include "app/dialogs/AboutText.h"
+#include "app/dialogs/PauseForDialog.h"
 #include "app/menus/DrawingAidsMenu.h"
+#include "app/menus/GameCommands.h"
+#include "app/menus/LookMenu.h"
+#include "app/replays/LastGameMenu.h"
+#include "app/replays/ReplayFileWatch.h"
+#include "app/replays/ReplayListing.h"
+#include "app/settings/WindowFile.h"
+#include "app/window/AfterFirstPaint.h"
+#include "app/window/CentreOnScreen.h"
+#include "app/window/ClientArea.h"
+#include "app/window/QtDialogs.h"
 #include "app/window/stored/GameFormClasses.h"
 #include "app/window/stored/GameFormDescription.h"
-#include "app/scores/GameTexts.h"
-#include "app/replays/LastGameMenu.h"
-#include "app/scores/NameEntry.h"
-#include "app/controls/PadKeys.h"
-#include "app/window/QtDialogs.h"
-#include "app/settings/ComponentList.h"
-#include "app/settings/WindowFile.h"
-#include "common/Exception.h"
+#include "app/window/stored/WindowComponents.h"
 #include "input/PadInput.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -23,37 +28,10 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScopedValueRollback>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
 #include <utility>
-
-namespace {
-
-QString MessageOf(const std::exception &error) {
-    if (const auto *own = dynamic_cast<const Exception *>(&error))
-        return own->Message();
-    return QString::fromLocal8Bit(error.what());
-}
-
-bool IsPlaying(const TDravexBrikon *kt) {
-    return kt != nullptr && (kt->State() == gsRunning || kt->State() == gsPaused);
-}
-
-// The window's fields: its own writable, unstored pointers to components.
-QList<QMetaProperty> FieldsOf(const QMetaObject *meta) {
-    QList<QMetaProperty> fields;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        QMetaProperty p = meta->property(i);
-        if (!p.isStored() && p.isWritable() &&
-            p.metaType().flags().testFlag(QMetaType::PointerToQObject))
-            fields.append(p);
-    }
-    return fields;
-}
-
-} // namespace
 
 TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs, const QString &padDevices)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>(this)),
@@ -61,8 +39,10 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs, const QString &padDevice
       drawingAids_(new TDrawingAidsMenu(this)),
       lastGameMenu_(new TLastGameMenu(
           lastGame_, *dialogs_, [this](const TReplay &replay) { Watch(replay); }, this)),
-      controlsItem_(new QAction(this)), padDevices_(padDevices) {
-    LoadOptions();
+      controlsItem_(new QAction(this)),
+      playerOptions_(*dialogs_, *drawingAids_, *controlsItem_, [this] { return OptionTargets(); }),
+      padDevices_(padDevices) {
+    playerOptions_.Load();
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Ahead of the game control in the focus chain, so that the control gets the focus only when
@@ -114,25 +94,13 @@ QObjectList TGameForm::StoredComponents() const {
     return client_->children() + children();
 }
 
-bool TGameForm::HasComponents() const {
-    return !ComponentsOf(const_cast<TGameForm *>(this), classes_).isEmpty();
-}
-
 void TGameForm::DestroyComponents() {
-    for (QObject *component : ComponentsOf(this, classes_))
-        delete component;
-    for (const QMetaProperty &field : FieldsOf(&staticMetaObject)) {
-        void *none = nullptr;
-        field.write(this, QVariant(field.metaType(), &none));
-    }
+    ::DestroyComponents(this, classes_);
     ComponentsBuilt();
 }
 
-void TGameForm::RequireFields() const {
-    for (const QMetaProperty &field : FieldsOf(&staticMetaObject))
-        if (field.read(this).value<QObject *>() == nullptr)
-            throw Exception(QStringLiteral("The window has no component named %1")
-                                .arg(QString::fromLatin1(field.name())));
+TOptionTargets TGameForm::OptionTargets() const {
+    return {kt, NewGame1, Top10, Exit1, acPause, acEnd, Settings1};
 }
 
 void TGameForm::ComponentsBuilt() {
@@ -140,8 +108,8 @@ void TGameForm::ComponentsBuilt() {
         kt->SetPlayLog(&lastGame_);
     drawingAids_->SetControl(kt);
     setMenuBar(menu_ ? menu_->CreateMenuBar() : nullptr);
-    ApplyOptions();
-    AddControlsItem();
+    playerOptions_.Apply();
+    playerOptions_.AddControlsItem();
     if (Settings1 != nullptr)
         drawingAids_->AddTo(Settings1->Shown()->menu());
     if (File1 != nullptr)
@@ -245,40 +213,12 @@ void TGameForm::SetVisible(bool on) {
 void TGameForm::showEvent(QShowEvent *event) {
     client_->Refit();
     if (!event->spontaneous() && position_ >= poScreenCenter)
-        CentreOnScreen();
+        CentreOnScreen(*this);
     QMainWindow::showEvent(event);
 }
 
-void TGameForm::CentreOnScreen() {
-    QScreen *where = screen();
-    if (where == nullptr)
-        return;
-    const QRect area = where->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
-}
-
 void TGameForm::closeEvent(QCloseEvent *event) {
-    if (closed_) {
-        event->accept();
-        return;
-    }
-    if (closing_) {
-        event->ignore(); // asked again from a box of the close under way, which decides
-        return;
-    }
-    const QScopedValueRollback closing(closing_, true);
-    KeepQueriedEntry();
-    closeRefused_ = false;
-    onClose_(this);
-    if (closeRefused_) {
-        event->ignore();
-        return;
-    }
-    SaveUnsavedScores();
-    closed_ = true;
-    event->accept();
+    event->setAccepted(close_.Close());
 }
 
 // ---- handlers ----
@@ -310,7 +250,7 @@ void TGameForm::LoadSettings() {
             const QScopedValueRollback building(buildingComponents_, true);
             LoadWindowFile(kSettingsFile, this, classes_, &describedBindings_);
         }
-        RequireFields();
+        RequireFields(this);
         kt->SetGameScore(0);
         ComponentsBuilt();
     } catch (const std::exception &) {
@@ -318,95 +258,42 @@ void TGameForm::LoadSettings() {
         // Gone before the message, whose event loop would otherwise run handlers that the
         // damaged file bound to whatever it liked.
         DestroyComponents();
-        closed_ = true; // the window is not used; nothing is written at its close
+        close_.SetClosed(); // the window is not used; nothing is written at its close
         dialogs_->ShowMessage(tr("Error. Please restart..."));
     }
 }
 
 void TGameForm::FormClose(QObject *) {
-    if (!HasComponents())
-        return;
-    try {
-        SaveWindowFile(kSettingsFile, this, classes_);
-    } catch (const std::exception &error) {
-        closeRefused_ = !saveFailures_.CloseWithoutSettings(MessageOf(error));
-    }
+    if (const std::optional<QString> failure = SaveComponents(kSettingsFile, this, classes_))
+        if (!saveFailures_.CloseWithoutSettings(*failure))
+            close_.Refuse();
 }
 
 void TGameForm::ktGameOver(QObject *) {
-    if (kt == nullptr)
-        return;
-    const int score = kt->GameScore();
-    scoreFile_.Refresh(); // another copy of the game may have saved better scores meanwhile
-    if (!scores_.IsHighScore(score))
-        return;
-    queriedScore_ = score;
-    std::optional<QString> entered =
-        dialogs_->InputQuery(tr("Game Over!"), tr("Enter your name (7 chars):"), ProposedName());
-    if (!std::exchange(queriedScore_, std::nullopt))
-        return; // the window closed meanwhile and kept the entry
-    if (entered && AddEntry(*entered, score))
+    if (scoreEntry_.GameOver(kt))
         Top10Click(this);
 }
 
-bool TGameForm::AddEntry(const QString &typed, int score) {
-    try {
-        const TEntryName name = EntryName(typed);
-        scoreFile_.Add(name, score, [this, &name](const TGameScores &table, int at) {
-            KeepReplay(table, at, name.Exact);
-        });
-        return true;
-    } catch (const std::exception &error) {
-        saveFailures_.Tell(
-            tr("The best scores could not be saved to %1: %2\r\n"
-               "Your entry is kept; the game tries again with the next entry and when it "
-               "closes.")
-                .arg(kScoreFile, MessageOf(error)));
-        return false;
-    }
-}
-
-// Saved with the other unsaved entries right after the settings, in one attempt.
-void TGameForm::KeepQueriedEntry() {
-    if (!queriedScore_)
-        return;
-    const int score = *std::exchange(queriedScore_, std::nullopt);
-    scoreFile_.Keep(EntryName(dialogs_->OpenQueryText().value_or(ProposedName())), score);
-}
-
-void TGameForm::SaveUnsavedScores() {
-    try {
-        scoreFile_.SaveUnsaved();
-    } catch (const std::exception &error) {
-        saveFailures_.Tell(tr("The best scores could not be saved to %1: %2\r\n"
-                              "The entries not saved before are lost.")
-                               .arg(kScoreFile, MessageOf(error)));
-    }
-}
-
 void TGameForm::NewGame1Click(QObject *) {
-    if (kt != nullptr)
-        kt->NewGame();
+    NewGame(kt);
 }
 
 void TGameForm::acEndExecute(QObject *) {
-    if (IsPlaying(kt))
-        kt->GameOver();
+    FinishGame(kt);
 }
 
 void TGameForm::acPauseExecute(QObject *) {
-    if (IsPlaying(kt))
-        kt->Pause();
+    PauseGame(kt);
 }
 
 void TGameForm::acPauseUpdate(QObject *Sender) {
-    if (auto *action = qobject_cast<TAction *>(Sender))
-        action->SetEnabled(IsPlaying(kt));
+    EnableWhileInGame(Sender, kt);
 }
 
 void TGameForm::Top10Click(QObject *) {
     scoreFile_.Refresh(); // another copy of the game may have saved its entries meanwhile
-    ShowListing();
+    ShowCheckedListing(scores_, scoreFile_, kScoreFile, *dialogs_,
+                       [this](const TReplay &replay) { Watch(replay); });
 }
 
 void TGameForm::Exit1Click(QObject *) {
@@ -417,101 +304,81 @@ void TGameForm::About1Click(QObject *) {
     dialogs_->ShowMessage(AboutText());
 }
 
-void TGameForm::SetSpeed(TMenuItem *item, int ms) {
-    if (kt != nullptr)
-        kt->SetSpeed(ms);
-    if (item != nullptr)
-        item->SetChecked(true);
+void TGameForm::Watch(const TReplay &replay) {
+    PauseForDialog(kt); // kept as it is: the player resumes it
+    dialogs_->Watch(replay);
 }
 
-void TGameForm::SetBlockSize(TMenuItem *item, int size) {
-    if (kt != nullptr)
-        kt->SetBlockSize(size);
-    if (item != nullptr)
-        item->SetChecked(true);
+void TGameForm::WatchFile(const QString &file) {
+    WatchReplayFile(file, *dialogs_, [this](const TReplay &replay) { Watch(replay); });
 }
 
-void TGameForm::SetFigColorSet(TMenuItem *item, TFigColorSet set) {
-    if (kt != nullptr)
-        kt->SetFigColorSet(set);
-    if (item != nullptr)
-        item->SetChecked(true);
+void TGameForm::SetOptions(const TOptions &options) {
+    playerOptions_.Set(options);
 }
 
-void TGameForm::SetBackground(TMenuItem *item, TColor color1, TColor color2) {
-    if (kt != nullptr) {
-        kt->Background()->SetColor1(color1);
-        kt->Background()->SetColor2(color2);
-    }
-    if (item != nullptr)
-        item->SetChecked(true);
+void TGameForm::EditControls() {
+    playerOptions_.Edit();
 }
 
+// The look menu's items, bound by name: each hands itself to the one table.
 void TGameForm::N011Click(QObject *) {
-    SetSpeed(N011, 100);
+    ChooseLook(kt, "N011", N011);
 }
 void TGameForm::N0251Click(QObject *) {
-    SetSpeed(N0251, 250);
+    ChooseLook(kt, "N0251", N0251);
 }
 void TGameForm::N051Click(QObject *) {
-    SetSpeed(N051, 500);
+    ChooseLook(kt, "N051", N051);
 }
 void TGameForm::N0751Click(QObject *) {
-    SetSpeed(N0751, 750);
+    ChooseLook(kt, "N0751", N0751);
 }
 void TGameForm::N11Click(QObject *) {
-    SetSpeed(N11, 1000);
+    ChooseLook(kt, "N11", N11);
 }
-
 void TGameForm::N81Click(QObject *) {
-    SetBlockSize(N81, 8);
+    ChooseLook(kt, "N81", N81);
 }
 void TGameForm::N161Click(QObject *) {
-    SetBlockSize(N161, 16);
+    ChooseLook(kt, "N161", N161);
 }
 void TGameForm::N241Click(QObject *) {
-    SetBlockSize(N241, 24);
+    ChooseLook(kt, "N241", N241);
 }
-
 void TGameForm::Brighter1Click(QObject *) {
-    SetFigColorSet(Brighter1, fcsBrighter);
+    ChooseLook(kt, "Brighter1", Brighter1);
 }
 void TGameForm::Bright1Click(QObject *) {
-    SetFigColorSet(Bright1, fcsBright);
+    ChooseLook(kt, "Bright1", Bright1);
 }
 void TGameForm::Dark1Click(QObject *) {
-    SetFigColorSet(Dark1, fcsDark);
+    ChooseLook(kt, "Dark1", Dark1);
 }
 void TGameForm::Fullyrandom1Click(QObject *) {
-    SetFigColorSet(Fullyrandom1, fcsFullyRandom);
+    ChooseLook(kt, "Fullyrandom1", Fullyrandom1);
 }
-
 void TGameForm::Black1Click(QObject *) {
-    SetBackground(Black1, clBlack, 0x464646);
+    ChooseLook(kt, "Black1", Black1);
 }
 void TGameForm::Maroon1Click(QObject *) {
-    SetBackground(Maroon1, clMaroon, 0x000040);
+    ChooseLook(kt, "Maroon1", Maroon1);
 }
 void TGameForm::Green1Click(QObject *) {
-    SetBackground(Green1, clGreen, 0x004000);
+    ChooseLook(kt, "Green1", Green1);
 }
 void TGameForm::Navy1Click(QObject *) {
-    SetBackground(Navy1, clNavy, 0x4F0000);
+    ChooseLook(kt, "Navy1", Navy1);
 }
-
 void TGameForm::Shapeswithgradient1Click(QObject *) {
-    if (kt != nullptr)
-        kt->SetGradient(!kt->Gradient());
+    ChooseLook(kt, "Shapeswithgradient1", Shapeswithgradient1);
 }
 void TGameForm::Framedblocks1Click(QObject *) {
-    if (kt != nullptr)
-        kt->SetFramedBlock(!kt->FramedBlock());
+    ChooseLook(kt, "Framedblocks1", Framedblocks1);
 }
 void TGameForm::Highlightshapepath1Click(QObject *) {
-    if (kt != nullptr)
-        kt->SetHighlightPath(!kt->HighlightPath());
+    ChooseLook(kt, "Highlightshapepath1", Highlightshapepath1);
 }
 void TGameForm::Playsounds1Click(QObject *) {
-    if (kt != nullptr)
-        kt->SetPlaySound(!kt->PlaySound());
+    ChooseLook(kt, "Playsounds1", Playsounds1);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "app/menus/Action.h"
+#include "app/controls/PlayerOptions.h"
 #include "app/dialogs/Dialogs.h"
-#include "app/menus/MenuItem.h"
 #include "app/dialogs/SaveFailures.h"
+#include "app/menus/Action.h"
+#include "app/menus/MenuItem.h"
+#include "app/scores/HighScoreEntry.h"
+#include "app/session/CloseSequence.h"
+#include "app/session/SessionWindow.h"
 #include "app/settings/ComponentClasses.h"
 #include "app/settings/EventBindings.h"
 #include "replay/LastGame.h"
@@ -37,8 +41,10 @@ class TPadKeys;
 // The game's window: the game control `kt` in its client area, the menu bar `mn` with every
 // command and setting, and the action list `acts` with the two commands that depend on the state
 // of the game. Built from its description (GameFormDescription), then, in FormCreate, rebuilt from
-// the settings file when there is one; written to that file again in FormClose.
-class TGameForm : public QMainWindow {
+// the settings file when there is one; written to that file again in FormClose. Its stored
+// properties and handlers keep the names the file stores (WindowComponents.h); the work is done
+// in the rooms it owns: the high-score entry, the player's options, the close's order, the menus.
+class TGameForm : public QMainWindow, public TSessionWindow {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -140,13 +146,13 @@ class TGameForm : public QMainWindow {
 
     // True once the window has closed: after FormCreate failed to read the settings file, or
     // after a close that went through.
-    bool Closed() const { return closed_; }
+    bool Closed() const override { return close_.Closed(); }
     // A signal's close left something unsaved (and said so on stderr).
     bool LostAtSessionEnd() const { return saveFailures_.LostAtSessionEnd(); }
     // The session ends (a logout, Ctrl+C): the window closes at once, saving what it can; what it
     // cannot save is told on stderr, and open boxes close. A name query still open enters the
     // score under what was typed so far.
-    void EndSession();
+    void EndSession() override;
 
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -191,7 +197,7 @@ class TGameForm : public QMainWindow {
     // call starts it at once.
     TPadInput &Pads();
     // The player's options beyond the settings file, as read from the options file at start.
-    const TOptions &Options() const { return options_; }
+    const TOptions &Options() const { return playerOptions_.Options(); }
     // Uses the options at once and saves them to the options file; a failed save is told.
     void SetOptions(const TOptions &options);
     // Settings > Controls.
@@ -257,33 +263,12 @@ class TGameForm : public QMainWindow {
     void showEvent(QShowEvent *event) override;
 
   private:
-    bool HasComponents() const;
     void DestroyComponents();
-    // Throws when a field has no component of its name, as after a foreign file.
-    void RequireFields() const;
     // Shows the components as they now are: menu bar, action keys, client size.
     void ComponentsBuilt();
     void StartPads();
     void LoadSettings();
-    // Entries whose save after a game failed get one more try; a failure now is told as a loss.
-    void SaveUnsavedScores();
-    // Adds the entry and saves the score file; false, once told, when the save failed.
-    bool AddEntry(const QString &typed, int score);
-    // A name query still open as the window closes: its score is kept under the text typed so far.
-    void KeepQueriedEntry();
-    void SetSpeed(TMenuItem *item, int ms);
-    void SetBlockSize(TMenuItem *item, int size);
-    void SetFigColorSet(TMenuItem *item, TFigColorSet set);
-    void SetBackground(TMenuItem *item, TColor color1, TColor color2);
-    void CentreOnScreen();
-    // The finished game's replay, kept for the entry at `position` (under the score file's lock).
-    void KeepReplay(const TGameScores &table, int position, const QString &name);
-    // The listing with each entry's replay checked, and the one the player picks watched.
-    void ShowListing();
-
-    void LoadOptions();
-    void ApplyOptions();
-    void AddControlsItem();
+    TOptionTargets OptionTargets() const;
 
     std::unique_ptr<TDialogs> dialogs_;
     TSaveFailures saveFailures_{*dialogs_};
@@ -303,19 +288,18 @@ class TGameForm : public QMainWindow {
     TSharedScoreFile scoreFile_{scores_, kScoreFile};
     TReplayRecorder recorder_;
     TLastGame lastGame_{kScoreFile, recorder_};
+    THighScoreEntry scoreEntry_{
+        {scores_, scoreFile_, kScoreFile, recorder_, lastGame_}, *dialogs_, saveFailures_};
     TDrawingAidsMenu *drawingAids_;
     TLastGameMenu *lastGameMenu_;
     bool created_ = false;
     bool creating_ = false;
     bool buildingComponents_ = false; // ComponentsBuilt follows
-    bool closed_ = false;
-    bool closeRefused_ = false;
-    bool closing_ = false;
-    std::optional<int> queriedScore_; // the score whose name query is open
+    TCloseSequence close_{{[this] { scoreEntry_.KeepQueriedEntry(); }, [this] { onClose_(this); },
+                           [this] { scoreEntry_.SaveUnsaved(); }}};
     bool updatingActions_ = false;
-    TOptions options_;
-    QString optionsFile_;
     QAction *controlsItem_; // Settings > Controls, which the settings file does not hold
+    TPlayerOptions playerOptions_;
     std::unique_ptr<TPadKeys> padKeys_;
     QString padDevices_;
     std::unique_ptr<TPadInput> pads_; // gone before the keys it presses

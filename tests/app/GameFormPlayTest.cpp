@@ -3,7 +3,7 @@
 
 #include "WindowFixture.h"
 
-#include "app/scores/GameTexts.h"
+#include "app/dialogs/AboutText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "app/dialogs/AboutText.h"
 #include "app/scores/GameTexts.h"
 #include "scores/GameScores.h"
 

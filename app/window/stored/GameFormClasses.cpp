@@ -1,12 +1,19 @@
 #include "app/window/stored/GameFormClasses.h"
 
 #include "app/menus/Action.h"
-#include "app/window/ClientArea.h"
-#include "app/window/GameForm.h"
 #include "app/menus/MenuItem.h"
 #include "game/control/DravexBrikon.h"
 
+#include <QMainWindow>
+
 namespace {
+
+// The window, named as the file names it; the classes do not need to know more of it.
+constexpr char kWindow[] = "TGameForm";
+
+bool IsWindow(const QObject *holder) {
+    return holder != nullptr && holder->inherits(kWindow);
+}
 
 // A creator that builds T only inside a holder of one of the classes `Holders`.
 template <class T, class... Holders> TComponentClasses::Creator Inside() {
@@ -17,6 +24,10 @@ template <class T, class... Holders> TComponentClasses::Creator Inside() {
     };
 }
 
+template <class T> TComponentClasses::Creator InsideWindow() {
+    return [](QObject *holder) -> QObject * { return IsWindow(holder) ? new T(holder) : nullptr; };
+}
+
 } // namespace
 
 TComponentClasses GameFormClasses() {
@@ -24,15 +35,17 @@ TComponentClasses GameFormClasses() {
     // One game control: each holds pictures of up to the largest board at the largest blocks,
     // a sound worker and a timer, and repaints at every property a file sets.
     classes.Add("TDravexBrikon", [](QObject *holder) -> QObject * {
-        auto *form = qobject_cast<TGameForm *>(holder);
-        if (form == nullptr ||
-            form->ClientArea()->findChild<TDravexBrikon *>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+        // Its client area is the window's central widget.
+        QWidget *clientArea =
+            IsWindow(holder) ? static_cast<QMainWindow *>(holder)->centralWidget() : nullptr;
+        if (clientArea == nullptr || clientArea->findChild<TDravexBrikon *>(
+                                         QString(), Qt::FindDirectChildrenOnly) != nullptr)
             return nullptr;
-        return new TDravexBrikon(form->ClientArea());
+        return new TDravexBrikon(clientArea);
     });
-    classes.Add("TMainMenu", Inside<TMainMenu, TGameForm>());
+    classes.Add("TMainMenu", InsideWindow<TMainMenu>());
     classes.Add("TMenuItem", Inside<TMenuItem, TMainMenu, TMenuItem>());
-    classes.Add("TActionList", Inside<TActionList, TGameForm>());
+    classes.Add("TActionList", InsideWindow<TActionList>());
     classes.Add("TAction", Inside<TAction, TActionList>());
     return classes;
 }

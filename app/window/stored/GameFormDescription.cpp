@@ -1,7 +1,14 @@
 #include "app/window/stored/GameFormDescription.h"
 
-#include "app/window/ClientArea.h"
-#include "app/window/GameForm.h"
+#include "app/menus/Action.h"
+#include "app/menus/MenuItem.h"
+#include "common/NotifyEvent.h"
+#include "game/control/DravexBrikon.h"
+#include "graphics/Color.h"
+#include "graphics/Font.h"
+
+#include <QMainWindow>
+#include <QVariant>
 
 namespace {
 
@@ -64,19 +71,19 @@ constexpr TItemRow kItems[] = {
 };
 
 // A component named `name`, bound to the window's field of that name.
-template <class T, class Owner> T *Component(TGameForm &form, Owner *owner, const char *name) {
+template <class T, class Owner> T *Component(QMainWindow &form, Owner *owner, const char *name) {
     auto *component = new T(owner);
     component->setObjectName(QString::fromLatin1(name));
     form.setProperty(name, QVariant::fromValue(component));
     return component;
 }
 
-TNotifyEvent Handler(TGameForm &form, const char *name) {
+TNotifyEvent Handler(QMainWindow &form, const char *name) {
     return TNotifyEvent::Bind(&form, name);
 }
 
-void BuildGameControl(TGameForm &form) {
-    TDravexBrikon *kt = Component<TDravexBrikon>(form, form.ClientArea(), "kt");
+void BuildGameControl(QMainWindow &form) {
+    TDravexBrikon *kt = Component<TDravexBrikon>(form, form.centralWidget(), "kt");
     kt->SetLeft(0);
     kt->SetTop(0);
     kt->SetWidth(10);
@@ -110,7 +117,7 @@ void BuildGameControl(TGameForm &form) {
     kt->Font()->SetStyle({});
 }
 
-void BuildMenu(TGameForm &form) {
+void BuildMenu(QMainWindow &form) {
     TMainMenu *mn = Component<TMainMenu>(form, &form, "mn");
     mn->setProperty("Left", 72);
     mn->setProperty("Top", 200);
@@ -132,7 +139,7 @@ void BuildMenu(TGameForm &form) {
     }
 }
 
-void BuildActions(TGameForm &form) {
+void BuildActions(QMainWindow &form) {
     TActionList *acts = Component<TActionList>(form, &form, "acts");
     acts->setProperty("Left", 40);
     acts->setProperty("Top", 200);
@@ -149,23 +156,24 @@ void BuildActions(TGameForm &form) {
 
 } // namespace
 
-void BuildGameFormDescription(TGameForm &form) {
+void BuildGameFormDescription(QMainWindow &form) {
     form.setObjectName(QStringLiteral("GameForm"));
-    form.SetLeft(0);
-    form.SetTop(0);
-    form.SetAutoSize(true);
-    form.SetBorderStyle(TGameForm::bsToolWindow);
-    form.SetCaption(QStringLiteral("Dravex Brikon"));
-    form.SetClientHeight(352);
-    form.SetClientWidth(230);
-    form.SetColor(clBlack);
-    form.Font()->SetCharset(TFont::DEFAULT_CHARSET);
-    form.Font()->SetColor(clWindowText);
-    form.Font()->SetHeight(-11);
-    form.Font()->SetName(QStringLiteral("Tahoma"));
-    form.Font()->SetStyle({});
+    form.setProperty("Left", 0);
+    form.setProperty("Top", 0);
+    form.setProperty("AutoSize", true);
+    form.setProperty("BorderStyle", QStringLiteral("bsToolWindow"));
+    form.setProperty("Caption", QStringLiteral("Dravex Brikon"));
+    form.setProperty("ClientHeight", 352);
+    form.setProperty("ClientWidth", 230);
+    form.setProperty("Color", QVariant::fromValue(clBlack));
+    TFont *font = form.property("Font").value<TFont *>();
+    font->SetCharset(TFont::DEFAULT_CHARSET);
+    font->SetColor(clWindowText);
+    font->SetHeight(-11);
+    font->SetName(QStringLiteral("Tahoma"));
+    font->SetStyle({});
     form.setProperty("OldCreateOrder", false);
-    form.SetPosition(TGameForm::poScreenCenter);
+    form.setProperty("Position", QStringLiteral("poScreenCenter"));
     form.setProperty("OnClose", QVariant::fromValue(Handler(form, "FormClose")));
     form.setProperty("OnCreate", QVariant::fromValue(Handler(form, "FormCreate")));
     form.setProperty("PixelsPerInch", 96);
@@ -178,5 +186,5 @@ void BuildGameFormDescription(TGameForm &form) {
         if (row.kind == Bound)
             form.findChild<TMenuItem *>(QString::fromLatin1(row.name))
                 ->SetAction(form.findChild<TAction *>(QString::fromLatin1(row.caption)));
-    form.SetMenu(form.mn);
+    form.setProperty("Menu", form.property("mn"));
 }
