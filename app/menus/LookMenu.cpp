@@ -6,8 +6,6 @@
 #include "graphics/Color.h"
 #include "graphics/Gradient.h"
 
-#include <cstring>
-
 namespace {
 
 // The setters a row names, with the value they set.
@@ -26,40 +24,39 @@ template <TColor Color1, TColor Color2> void Background(TDravexBrikon &c) {
 }
 
 struct TLookRow {
-    const char *item;
+    TLook look;
     void (*set)(TDravexBrikon &control);
     bool radio; // a switch's item checks itself as it is clicked
 };
 
 constexpr TLookRow kLook[] = {
-    {"N011", Speed<100>, true},
-    {"N0251", Speed<250>, true},
-    {"N051", Speed<500>, true},
-    {"N0751", Speed<750>, true},
-    {"N11", Speed<1000>, true},
-    {"N81", BlockSize<8>, true},
-    {"N161", BlockSize<16>, true},
-    {"N241", BlockSize<24>, true},
-    {"Brighter1", ShapeColors<fcsBrighter>, true},
-    {"Bright1", ShapeColors<fcsBright>, true},
-    {"Dark1", ShapeColors<fcsDark>, true},
-    {"Fullyrandom1", ShapeColors<fcsFullyRandom>, true},
-    {"Black1", Background<clBlack, 0x464646>, true},
-    {"Maroon1", Background<clMaroon, 0x000040>, true},
-    {"Green1", Background<clGreen, 0x004000>, true},
-    {"Navy1", Background<clNavy, 0x4F0000>, true},
-    {"Shapeswithgradient1", [](TDravexBrikon &c) { c.SetGradient(!c.Gradient()); }, false},
-    {"Framedblocks1", [](TDravexBrikon &c) { c.SetFramedBlock(!c.FramedBlock()); }, false},
-    {"Highlightshapepath1", [](TDravexBrikon &c) { c.SetHighlightPath(!c.HighlightPath()); },
-     false},
-    {"Playsounds1", [](TDravexBrikon &c) { c.SetPlaySound(!c.PlaySound()); }, false},
+    {TLook::Speed100, Speed<100>, true},
+    {TLook::Speed250, Speed<250>, true},
+    {TLook::Speed500, Speed<500>, true},
+    {TLook::Speed750, Speed<750>, true},
+    {TLook::Speed1000, Speed<1000>, true},
+    {TLook::Blocks8, BlockSize<8>, true},
+    {TLook::Blocks16, BlockSize<16>, true},
+    {TLook::Blocks24, BlockSize<24>, true},
+    {TLook::ShapesBrighter, ShapeColors<fcsBrighter>, true},
+    {TLook::ShapesBright, ShapeColors<fcsBright>, true},
+    {TLook::ShapesDark, ShapeColors<fcsDark>, true},
+    {TLook::ShapesFullyRandom, ShapeColors<fcsFullyRandom>, true},
+    {TLook::BackBlack, Background<clBlack, 0x464646>, true},
+    {TLook::BackMaroon, Background<clMaroon, 0x000040>, true},
+    {TLook::BackGreen, Background<clGreen, 0x004000>, true},
+    {TLook::BackNavy, Background<clNavy, 0x4F0000>, true},
+    {TLook::Gradient, [](TDravexBrikon &c) { c.SetGradient(!c.Gradient()); }, false},
+    {TLook::FramedBlocks, [](TDravexBrikon &c) { c.SetFramedBlock(!c.FramedBlock()); }, false},
+    {TLook::HighlightPath, [](TDravexBrikon &c) { c.SetHighlightPath(!c.HighlightPath()); }, false},
+    {TLook::Sounds, [](TDravexBrikon &c) { c.SetPlaySound(!c.PlaySound()); }, false},
 };
 
 } // namespace
 
-void ChooseLook(TDravexBrikon *control, const char *itemName, TMenuItem *item) {
+void ChooseLook(TDravexBrikon *control, TLook look, TMenuItem *item) {
     for (const TLookRow &row : kLook) {
-        if (std::strcmp(row.item, itemName) != 0)
+        if (row.look != look)
             continue;
         if (control != nullptr)
             row.set(*control);

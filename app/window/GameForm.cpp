@@ -321,64 +321,64 @@ void TGameForm::EditControls() {
     playerOptions_.Edit();
 }
 
-// The look menu's items, bound by name: each hands itself to the one table.
+// The look menu's items, bound by name: each hands its choice to the one table.
 void TGameForm::N011Click(QObject *) {
-    ChooseLook(kt, "N011", N011);
+    ChooseLook(kt, TLook::Speed100, N011);
 }
 void TGameForm::N0251Click(QObject *) {
-    ChooseLook(kt, "N0251", N0251);
+    ChooseLook(kt, TLook::Speed250, N0251);
 }
 void TGameForm::N051Click(QObject *) {
-    ChooseLook(kt, "N051", N051);
+    ChooseLook(kt, TLook::Speed500, N051);
 }
 void TGameForm::N0751Click(QObject *) {
-    ChooseLook(kt, "N0751", N0751);
+    ChooseLook(kt, TLook::Speed750, N0751);
 }
 void TGameForm::N11Click(QObject *) {
-    ChooseLook(kt, "N11", N11);
+    ChooseLook(kt, TLook::Speed1000, N11);
 }
 void TGameForm::N81Click(QObject *) {
-    ChooseLook(kt, "N81", N81);
+    ChooseLook(kt, TLook::Blocks8, N81);
 }
 void TGameForm::N161Click(QObject *) {
-    ChooseLook(kt, "N161", N161);
+    ChooseLook(kt, TLook::Blocks16, N161);
 }
 void TGameForm::N241Click(QObject *) {
-    ChooseLook(kt, "N241", N241);
+    ChooseLook(kt, TLook::Blocks24, N241);
 }
 void TGameForm::Brighter1Click(QObject *) {
-    ChooseLook(kt, "Brighter1", Brighter1);
+    ChooseLook(kt, TLook::ShapesBrighter, Brighter1);
 }
 void TGameForm::Bright1Click(QObject *) {
-    ChooseLook(kt, "Bright1", Bright1);
+    ChooseLook(kt, TLook::ShapesBright, Bright1);
 }
 void TGameForm::Dark1Click(QObject *) {
-    ChooseLook(kt, "Dark1", Dark1);
+    ChooseLook(kt, TLook::ShapesDark, Dark1);
 }
 void TGameForm::Fullyrandom1Click(QObject *) {
-    ChooseLook(kt, "Fullyrandom1", Fullyrandom1);
+    ChooseLook(kt, TLook::ShapesFullyRandom, Fullyrandom1);
 }
 void TGameForm::Black1Click(QObject *) {
-    ChooseLook(kt, "Black1", Black1);
+    ChooseLook(kt, TLook::BackBlack, Black1);
 }
 void TGameForm::Maroon1Click(QObject *) {
-    ChooseLook(kt, "Maroon1", Maroon1);
+    ChooseLook(kt, TLook::BackMaroon, Maroon1);
 }
 void TGameForm::Green1Click(QObject *) {
-    ChooseLook(kt, "Green1", Green1);
+    ChooseLook(kt, TLook::BackGreen, Green1);
 }
 void TGameForm::Navy1Click(QObject *) {
-    ChooseLook(kt, "Navy1", Navy1);
+    ChooseLook(kt, TLook::BackNavy, Navy1);
 }
 void TGameForm::Shapeswithgradient1Click(QObject *) {
-    ChooseLook(kt, "Shapeswithgradient1", Shapeswithgradient1);
+    ChooseLook(kt, TLook::Gradient, Shapeswithgradient1);
 }
 void TGameForm::Framedblocks1Click(QObject *) {
-    ChooseLook(kt, "Framedblocks1", Framedblocks1);
+    ChooseLook(kt, TLook::FramedBlocks, Framedblocks1);
 }
 void TGameForm::Highlightshapepath1Click(QObject *) {
-    ChooseLook(kt, "Highlightshapepath1", Highlightshapepath1);
+    ChooseLook(kt, TLook::HighlightPath, Highlightshapepath1);
 }
 void TGameForm::Playsounds1Click(QObject *) {
-    ChooseLook(kt, "Playsounds1", Playsounds1);
+    ChooseLook(kt, TLook::Sounds, Playsounds1);
 }
