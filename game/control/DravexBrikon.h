@@ -14,7 +14,7 @@
 #include "graphics/Color.h"
 #include "graphics/Font.h"
 #include "graphics/Gradient.h"
-#include "game/control/MoveRepeat.h"
+#include "game/control/KeyInput.h"
 #include "game/picture/PaintDamage.h"
 #include "options/KeyBindings.h"
 #include "options/Options.h"
@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,7 +43,7 @@ enum class TGameSound { Block, Line, GameOver };
 // The whole game in one control: board, falling and next shape, score, the timer that drives
 // the fall, and the picture of it all. Keys, as bound (the original's: space pauses,
 // left/right move, up turns, down drops fast while held). Width and Height are board cells; the pixel size follows from them.
-class TDravexBrikon : public QWidget, private TFieldOwner {
+class TDravexBrikon : public QWidget, private TFieldOwner, private TCommandTarget {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -216,19 +217,30 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // Plays one recorded event as the control acted on it; false, and nothing done, when the
     // control would not have taken it at this point.
     bool Act(const TPlayEvent &event);
+    // From now on the caller sets this look itself (a watcher's own choice): Act still checks
+    // the recorded changes to it, but no longer applies them. Until the next StartDriven.
+    void LeaveLook(TPlaySetting setting);
     // The interval between steps the game asks for now: Speed, or the fast drop's.
     int WantedInterval() const { return fastDrop_ ? kFastDropInterval : speed_; }
 
+    // The commands of keys and pads, as the bindings give them: true when the control took
+    // `command`. One it does not take (the window's, or Pause between a landing and the next
+    // shape) is the caller's to pass on. `repeat` marks the repeats of a held key or button.
+    bool Press(TCommand command, bool repeat) { return keys_.Press(command, repeat); }
+    void Release(TCommand command) { keys_.Release(command); }
+
     // The keys the control takes; the window's commands among them are passed on.
-    void SetBindings(const TKeyBindings &bindings) { bindings_ = bindings; }
-    const TKeyBindings &Bindings() const { return bindings_; }
+    void SetBindings(const TKeyBindings &bindings) { keys_.SetBindings(bindings); }
+    const TKeyBindings &Bindings() const { return keys_.Bindings(); }
     // How a held left or right repeats; a repeat under way stops.
-    void SetKeyRepeat(const TKeyRepeat &repeat);
-    const TKeyRepeat &KeyRepeat() const { return keyRepeat_; }
+    void SetKeyRepeat(const TKeyRepeat &repeat) { keys_.SetKeyRepeat(repeat); }
+    const TKeyRepeat &KeyRepeat() const { return keys_.KeyRepeat(); }
     // The steady clock in ms the game's own repeat reads; tests give their own and call
     // RepeatDue, which the repeat's timer calls when a move is due.
-    void SetRepeatClock(std::function<std::int64_t()> clock);
-    void RepeatDue();
+    void SetRepeatClock(std::function<std::int64_t()> clock) {
+        keys_.SetRepeatClock(std::move(clock));
+    }
+    void RepeatDue() { keys_.RepeatDue(); }
 
   protected:
     bool event(QEvent *event) override;
@@ -243,10 +255,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     int CellSize() const override;
     int FrameWidth() const override;
 
-    void RunStep();
-    void TogglePause();
-    void Finish();
-    void Log(TPlayAction action, std::int64_t value = 0);
+    // Records `event`, applies it to the rules and shows what it did: every event of a game,
+    // played or watched, takes this one way.
+    void Perform(const TPlayEvent &event);
+    void Show(const TPlayEvent &event, const TGameRules::TApplied &applied);
+    void ShowStep(TGameRules::TStep step);
+    void ShowEnd(); // the game is over, by the rules or by Finish
+    void Log(const TPlayEvent &event);
     void LogSetting(TPlaySetting setting, std::int64_t value);
     void LogEnd();
     void LogDrawingAids(); // the aids that are on, as a game's first events
@@ -265,19 +280,9 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void UpdateTimer();
     void EndGame();
 
-    std::optional<TCommand> CommandOf(const QKeyEvent *e) const;
-    bool Consumes(std::optional<TCommand> command) const;
-    bool IsRepeat(const QKeyEvent *e) const;
-    void KeyReleased();
-    void Move(TCommand command);
-    void StartRepeat(TCommand command, int key);
-    void StopRepeat();
-    void ScheduleRepeat();
-    void RepeatMove();
-    void MoveLeft();
-    void MoveRight();
-    void Turn();
-    void RestoreSpeed();
+    bool Takes(TCommand command) const override;
+    void Command(TCommand command) override;
+    void Released() override;
 
     void BackgroundChanged();
     void RebuildBackground();
@@ -340,6 +345,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     bool logging_ = false; // a game is being told to playLog_
     bool driven_ = false;
     bool fastDrop_ = false;
+    std::bitset<kPlaySettingCount> viewerLooks_; // the looks LeaveLook gave away
     TColor loggedBack_[2] = {};
     int loggedAngle_ = 0;
     struct TLayerKey {
@@ -381,16 +387,5 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // The ratio of device to control pixels that the background, the board's blocks and the
     // text font are made for.
     qreal ratio_ = 1;
-    // X11 repeats a held key as release+press pairs that are not always marked as repeats; a
-    // release restores Speed only if no press of the same key follows at once.
-    QTimer releaseDelay_;
-    int releasedKey_ = 0;
-    TKeyBindings bindings_ = TKeyBindings::Original();
-    TKeyRepeat keyRepeat_;
-    TMoveRepeat moveRepeat_;
-    TCommand repeated_ = TCommand::MoveLeft;
-    int repeatedKey_ = 0;
-    bool repeatOwed_ = false; // a due move waits to know whether its key is still held
-    QTimer repeatTimer_;
-    std::function<std::int64_t()> repeatClock_;
+    TKeyInput keys_{*this};
 };

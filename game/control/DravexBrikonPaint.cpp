@@ -198,7 +198,7 @@ QRegion TDravexBrikon::ComposeChanges(QImage &picture, qreal ratio, bool increme
     }
     // Drawn on in device pixels; a painter would scale by the ratio.
     picture.setDevicePixelRatio(1);
-    const bool inGame = state_ == gsRunning || state_ == gsPaused;
+    const bool inGame = InGame();
     const bool layered = backgroundImage_.size() == picture.size();
     const TLayerKey layerBefore = boardLayerKey_;
     QRect boardChanged;
