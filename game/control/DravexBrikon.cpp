@@ -19,6 +19,7 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
     // The control holds itself at its size rule, so a layout must give it exactly that.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(width_ * blockSize_, height_ * blockSize_);
+    UpdateCellLook();
 
     font_->SetColor(clWhite);
     font_->SetOnChange([this](QObject *) {
@@ -329,6 +330,7 @@ void TDravexBrikon::SetHeight(int height) {
 void TDravexBrikon::SetBlockSize(int size) {
     blockSize_ = std::clamp(size, kMinBlockSize, kMaxBlockSize);
     LogSetting(TPlaySetting::BlockSize, blockSize_);
+    UpdateCellLook();
     resize(SizeRule());
     updateGeometry();
     if (InGame())
@@ -387,6 +389,7 @@ void TDravexBrikon::StoreLook(bool &field, bool on, bool redrawsBlocks, TPlaySet
         return;
     field = on;
     LogSetting(setting, on ? 1 : 0);
+    UpdateCellLook();
     if (redrawsBlocks && InGame())
         field_.RenderAll();
     Paint();

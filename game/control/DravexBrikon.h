@@ -43,7 +43,7 @@ enum class TGameSound { Block, Line, GameOver };
 // The whole game in one control: board, falling and next shape, score, the timer that drives
 // the fall, and the picture of it all. Keys, as bound (the original's: space pauses,
 // left/right move, up turns, down drops fast while held). Width and Height are board cells; the pixel size follows from them.
-class TDravexBrikon : public QWidget, private TFieldOwner, private TCommandTarget {
+class TDravexBrikon : public QWidget, private TCommandTarget {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -120,13 +120,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner, private TCommandTarge
     int Height() const { return height_; }
     TGradient *Background() const { return background_; }
     int GameScore() const { return gameScore_; }
-    int BlockSize() const override { return blockSize_; }
+    int BlockSize() const { return blockSize_; }
     int Speed() const { return speed_; }
     int LinesDown() const { return linesDown_; }
     TColor Separator() const { return separator_; }
-    bool Gradient() const override { return gradient_; }
+    bool Gradient() const { return gradient_; }
     bool HighlightPath() const { return highlightPath_; }
-    bool FramedBlock() const override { return framedBlock_; }
+    bool FramedBlock() const { return framedBlock_; }
     QString txtScore() const { return txtScore_; }
     QString txtStart() const { return txtStart_; }
     QString txtPaused() const { return txtPaused_; }
@@ -146,7 +146,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner, private TCommandTarge
     // Two drawing aids, off by default and never stored in the settings file (no properties):
     // the falling shape's outline where it would land, and each shape's mark on its blocks.
     bool LandingShadow() const { return landingShadow_; }
-    bool ShapeMarks() const override { return shapeMarks_; }
+    bool ShapeMarks() const { return shapeMarks_; }
     void SetLandingShadow(bool on);
     void SetShapeMarks(bool on);
 
@@ -194,9 +194,10 @@ class TDravexBrikon : public QWidget, private TFieldOwner, private TCommandTarge
     long long StepCount() const { return rules_.StepCount(); }
     const QImage &BackgroundImage();
 
-    // The play itself, for the painting and for tests that lay out a position.
-    TCellPictures &Field() { return field_; }
+    // The pictures of the board's cells as painting takes them.
     const TCellPictures &Field() const { return field_; }
+    // The play itself, for tests that lay out a position.
+    TBoard &Board() { return rules_.Field(); }
     TFigure &Current() { return rules_.Current(); }
     TFigure &Next() { return rules_.Next(); }
     const TGameRules &Rules() const { return rules_; }
@@ -250,10 +251,11 @@ class TDravexBrikon : public QWidget, private TFieldOwner, private TCommandTarge
     void resizeEvent(QResizeEvent *event) override;
 
   private:
-    int BoardWidth() const override { return width_; }
-    int BoardHeight() const override { return height_; }
-    int CellSize() const override;
-    int FrameWidth() const override;
+    // The cells' size and frame in the screen's pixels.
+    int CellSize() const;
+    int FrameWidth() const;
+    // The cells' pictures take the look as it now is.
+    void UpdateCellLook();
 
     // Records `event`, applies it to the rules and shows what it did: every event of a game,
     // played or watched, takes this one way.
@@ -317,7 +319,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner, private TCommandTarge
     TDravexTimer *timer_;
     TGameRules rules_;
     // The rules' state as the painting reads it.
-    TCellPictures field_{*this, rules_.Field()};
+    TCellPictures field_{rules_.Field()};
     const TGameState &state_ = rules_.State();
     const TFigure &current_ = rules_.Current();
     const TFigure &next_ = rules_.Next();

@@ -114,6 +114,7 @@ void TDravexBrikon::UseRatio(qreal ratio) {
     UpdateTextFont();
     if (!backgroundImage_.isNull())
         backgroundDue_ = true;
+    UpdateCellLook();
     field_.RenderAll();
 }
 
@@ -123,6 +124,10 @@ int TDravexBrikon::CellSize() const {
 
 int TDravexBrikon::FrameWidth() const {
     return DeviceLineWidth(ratio_);
+}
+
+void TDravexBrikon::UpdateCellLook() {
+    field_.SetLook({CellSize(), FrameWidth(), gradient_, framedBlock_, shapeMarks_});
 }
 
 void TDravexBrikon::resizeEvent(QResizeEvent *e) {

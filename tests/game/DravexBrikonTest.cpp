@@ -102,10 +102,10 @@ TEST_F(Rules, LandingInTheTopRowEndsTheGameWithoutRemovingRows) {
     for (int c = 0; c < kt->Width(); ++c) {
         if (c == 4 || c == 5)
             continue;
-        kt->Field().PutBlock(c, 0, {true, 0x808080, 0});
-        kt->Field().PutBlock(c, 1, {true, 0x808080, 0});
+        kt->Board().PutBlock(c, 0, {true, 0x808080, 0});
+        kt->Board().PutBlock(c, 1, {true, 0x808080, 0});
     }
-    kt->Field().PutBlock(4, 2, {true, 0x808080, 0});
+    kt->Board().PutBlock(4, 2, {true, 0x808080, 0});
     PlaceShape(1, 0, 4, 0);
     kt->Step();
     EXPECT_EQ(kt->State(), gsOver);
@@ -123,7 +123,7 @@ TEST_F(Rules, NewShapeComesInOverFilledCellsAndOnlyTheNextStepLands) {
     kt->Current().Active = false;
     TFigure next = kt->Next();
     for (int c = 0; c < kt->Width(); ++c)
-        kt->Field().PutBlock(c, 1, {true, 0x808080, 0}); // right under the spawn row
+        kt->Board().PutBlock(c, 1, {true, 0x808080, 0}); // right under the spawn row
     kt->Step();
     EXPECT_TRUE(kt->Current().Active);
     EXPECT_EQ(kt->Current().X, next.X);
