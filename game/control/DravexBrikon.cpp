@@ -19,20 +19,19 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
     // The control holds itself at its size rule, so a layout must give it exactly that.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(width_ * blockSize_, height_ * blockSize_);
-    UpdateCellLook();
 
     font_->SetColor(clWhite);
     font_->SetOnChange([this](QObject *) {
-        UpdateTextFont();
+        painter_.FontChanged();
         BackgroundChanged();
     });
-    UpdateTextFont();
 
     txtScore_ = QStringLiteral("Score");
     txtStart_ = QStringLiteral("Press \"F2\" key to start");
     txtPaused_ = QStringLiteral("Paused");
     txtOver_ = QStringLiteral("Game Over!");
     txtNext_ = QStringLiteral("Next shape:");
+    UpdateLook();
 
     // Set before the handler, so that these settings notify nobody.
     background_->SetColor1(clBlack);
@@ -264,7 +263,7 @@ bool TDravexBrikon::event(QEvent *e) {
     }
     // The board's texts are shown in the language of the translators installed.
     if (e->type() == QEvent::LanguageChange) {
-        textLayout_.Forget();
+        painter_.LanguageChanged();
         pictureStale_ = true;
         update();
     }
@@ -330,11 +329,11 @@ void TDravexBrikon::SetHeight(int height) {
 void TDravexBrikon::SetBlockSize(int size) {
     blockSize_ = std::clamp(size, kMinBlockSize, kMaxBlockSize);
     LogSetting(TPlaySetting::BlockSize, blockSize_);
-    UpdateCellLook();
+    UpdateLook();
     resize(SizeRule());
     updateGeometry();
     if (InGame())
-        field_.RenderAll();
+        painter_.RedrawBlocks();
     Paint();
 }
 
@@ -358,6 +357,12 @@ void TDravexBrikon::SetLinesDown(int lines) {
 void TDravexBrikon::SetFigColorSet(TFigColorSet set) {
     rules_.SetFigColorSet(set);
     LogSetting(TPlaySetting::FigColorSet, set);
+}
+
+void TDravexBrikon::UpdateLook() {
+    painter_.SetLook({blockSize_, gradient_, framedBlock_, highlightPath_, landingShadow_,
+                      shapeMarks_, separator_, txtScore_, txtStart_, txtPaused_, txtOver_,
+                      txtNext_});
 }
 
 void TDravexBrikon::SetSeparator(TColor color) {
@@ -389,9 +394,9 @@ void TDravexBrikon::StoreLook(bool &field, bool on, bool redrawsBlocks, TPlaySet
         return;
     field = on;
     LogSetting(setting, on ? 1 : 0);
-    UpdateCellLook();
+    UpdateLook();
     if (redrawsBlocks && InGame())
-        field_.RenderAll();
+        painter_.RedrawBlocks();
     Paint();
 }
 

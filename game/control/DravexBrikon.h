@@ -1,39 +1,31 @@
 #pragma once
 
 #include "common/NotifyEvent.h"
-#include "game/picture/BlockCache.h"
-#include "game/picture/BoardTextLayout.h"
-#include "game/picture/TextStamp.h"
+#include "game/control/KeyInput.h"
 #include "game/control/SoundWorker.h"
+#include "game/picture/BoardPainter.h"
+#include "game/picture/CellPictures.h"
 #include "game/rules/Figure.h"
 #include "game/rules/GameEnums.h"
-#include "game/picture/CellPictures.h"
 #include "game/rules/GameRules.h"
 #include "game/rules/PlayEvents.h"
+#include "game/rules/PlayLog.h"
 #include "game/rules/Random.h"
 #include "graphics/Color.h"
 #include "graphics/Font.h"
 #include "graphics/Gradient.h"
-#include "game/control/KeyInput.h"
-#include "game/picture/PaintDamage.h"
 #include "options/KeyBindings.h"
 #include "options/Options.h"
 
-#include <QFont>
 #include <QImage>
-#include <QRegion>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 #include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
-class QPainter;
-struct TPlacedText;
 class TDravexSound;
 class TDravexTimer;
 
@@ -195,7 +187,7 @@ class TDravexBrikon : public QWidget, private TCommandTarget {
     const QImage &BackgroundImage();
 
     // The pictures of the board's cells as painting takes them.
-    const TCellPictures &Field() const { return field_; }
+    const TCellPictures &Field() const { return painter_.Cells(); }
     // The play itself, for tests that lay out a position.
     TBoard &Board() { return rules_.Field(); }
     TFigure &Current() { return rules_.Current(); }
@@ -251,12 +243,6 @@ class TDravexBrikon : public QWidget, private TCommandTarget {
     void resizeEvent(QResizeEvent *event) override;
 
   private:
-    // The cells' size and frame in the screen's pixels.
-    int CellSize() const;
-    int FrameWidth() const;
-    // The cells' pictures take the look as it now is.
-    void UpdateCellLook();
-
     // Records `event`, applies it to the rules and shows what it did: every event of a game,
     // played or watched, takes this one way.
     void Perform(const TPlayEvent &event);
@@ -277,6 +263,7 @@ class TDravexBrikon : public QWidget, private TCommandTarget {
     // A write that repaints, even when the value does not change.
     template <class T> void StoreAndPaint(T &field, const T &value) {
         field = value;
+        UpdateLook();
         Paint();
     }
     void UpdateTimer();
@@ -287,39 +274,15 @@ class TDravexBrikon : public QWidget, private TCommandTarget {
     void Released() override;
 
     void BackgroundChanged();
-    void RebuildBackground();
-    void UseRatio(qreal ratio);
+    // The painter takes the look as it now is.
+    void UpdateLook();
     bool PictureFits(qreal ratio) const;
-    QRegion ComposeChanges(QImage &picture, qreal ratio, bool incremental);
-    const QImage &BoardLayer(QRect &changed);
-    const QImage &PathBackground();
-    qint64 ShownKey(int col, int row) const;
-    QRect RedrawChangedCells();
-    void PlanItems(TPaintDamage::TItems &items, const QImage &picture, bool inGame, bool layered);
-    void DrawItem(TPaintDamage::TSlot slot, QImage &picture, const QRegion &clip, bool inGame);
-    void ComposeUnlayered(QImage &picture, bool inGame);
-    const TPlacedText *PlacedText(TPaintDamage::TSlot slot, bool inGame);
-    TTextStamp &TextStampOf(TPaintDamage::TSlot slot);
-    QRect PathRect(int pictureHeight) const;
-    QPoint NextTopLeft() const;
-    void DrawCells(QImage &picture, const QRect &clip) const;
-    void DrawShapeBlocks(QImage &picture, const TFigure &figure, QPoint topLeft,
-                         const QRegion &clip);
-    void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed);
-    void UpdateTextFont();
-    const QFont &TextFont();
 
     TGradient *background_;
     TColor separator_ = clGray;
-    QImage backgroundImage_; // at the screen's pixels, as the rest of what painting keeps
-    QImage pathBackground_; // the background lightened as under the falling shape's path
-    int backgroundSerial_ = 0;
-    int pathBackgroundSerial_ = -1; // the background it was made from
-    bool backgroundDue_ = false; // drawn at the next use
     TDravexTimer *timer_;
     TGameRules rules_;
-    // The rules' state as the painting reads it.
-    TCellPictures field_{rules_.Field()};
+    // The rules' state as the control reads it.
     const TGameState &state_ = rules_.State();
     const TFigure &current_ = rules_.Current();
     const TFigure &next_ = rules_.Next();
@@ -350,29 +313,6 @@ class TDravexBrikon : public QWidget, private TCommandTarget {
     std::bitset<kPlaySettingCount> viewerLooks_; // the looks LeaveLook gave away
     TColor loggedBack_[2] = {};
     int loggedAngle_ = 0;
-    struct TLayerKey {
-        unsigned long long FieldRevision;
-        int BackgroundSerial, BlockSize, Columns, Rows;
-        bool operator==(const TLayerKey &) const = default;
-    };
-    QImage boardLayer_;
-    TLayerKey boardLayerKey_{};
-    std::vector<qint64> layerCells_; // [col * rows + row]: what the layer shows there, as ShownKey
-    // Which base (the board layer in a game, else the background) the last incremental compose
-    // drew on; while it stays, `damage_` tells what that compose drew over it.
-    struct TComposed {
-        bool Valid = false;
-        TLayerKey Base{};
-        bool InGame = false;
-        QSize Size;
-    } composed_;
-    TPaintDamage damage_;
-    TBlockCache blockCache_;
-    // One for each place a text goes.
-    struct {
-        TTextStamp Score, Message, Next;
-    } textStamps_;
-    TBoardTextLayout textLayout_;
     QImage picture_;
     QImage screen_; // the picture as the screen takes it
     bool screenCurrent_ = false;
@@ -381,13 +321,6 @@ class TDravexBrikon : public QWidget, private TCommandTarget {
     int paintCount_ = 0;
     bool paintsHeld_ = false;
     bool paintDue_ = false;
-    long long stepCount_ = 0;
-    QFont textFont_; // the font's Qt face and metrics, made once per change of the font
-    int textFontSerial_ = 0;
-    int textAscent_ = 0;
-    bool textFontDue_ = true;
-    // The ratio of device to control pixels that the background, the board's blocks and the
-    // text font are made for.
-    qreal ratio_ = 1;
+    TBoardPainter painter_{rules_, *background_, *font_};
     TKeyInput keys_{*this};
 };

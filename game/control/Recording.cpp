@@ -67,7 +67,7 @@ void TDravexBrikon::StartDriven(const TPlayStart &start) {
     viewerLooks_.reset();
     landingShadow_ = false; // as every recorded game starts; its first events turn them on
     shapeMarks_ = false;
-    UpdateCellLook();
+    UpdateLook();
     SetWidth(start.Width);
     SetHeight(start.Height);
     for (int i = 0; i < kStartSettingCount; ++i)
