@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -233,6 +234,57 @@ TEST_F(Rules, KeysTakenFromTheWindowByState) {
     kt->Pause();
     kt->Current().Active = false; // between a landing and the next step
     EXPECT_FALSE(TakesShortcutKey(kt, Qt::Key_Space));
+}
+
+// A pad's command the control does not take runs the window's item instead, so what Press
+// answers must be what the control did, as for the command's key.
+TEST_F(Rules, CommandsTakenByState) {
+    using C = TCommand;
+    struct TStateCase {
+        const char *name;
+        void (*enter)(TDravexBrikon *);
+        std::vector<TCommand> taken;
+    };
+    const TStateCase states[] = {
+        {"idle", [](TDravexBrikon *) {}, {}},
+        {"running", [](TDravexBrikon *kt) { kt->NewGame(); },
+         {C::MoveLeft, C::MoveRight, C::Turn, C::Drop, C::Pause}},
+        {"paused",
+         [](TDravexBrikon *kt) {
+             kt->NewGame();
+             kt->Pause();
+         },
+         {C::Pause}},
+        {"between a landing and the next shape",
+         [](TDravexBrikon *kt) {
+             kt->NewGame();
+             kt->Current().Active = false;
+         },
+         {}},
+        {"over",
+         [](TDravexBrikon *kt) {
+             kt->NewGame();
+             kt->GameOver();
+         },
+         {}},
+        {"watched", [](TDravexBrikon *kt) { kt->StartDriven(TPlayStart{}); }, {}},
+    };
+    for (const TStateCase &state : states)
+        for (std::size_t i = 0; i < kCommandCount; ++i) {
+            const auto command = static_cast<TCommand>(i);
+            SCOPED_TRACE(testing::Message() << state.name << ", " << kCommandNames[i]);
+            state.enter(kt);
+            const TGameState before = kt->State();
+            const int x = kt->Current().X;
+            const bool taken = kt->Press(command, false);
+            EXPECT_EQ(taken, std::find(state.taken.begin(), state.taken.end(), command) !=
+                                 state.taken.end());
+            if (!taken) {
+                EXPECT_EQ(kt->State(), before);
+                EXPECT_EQ(kt->Current().X, x);
+            }
+            kt->Release(command);
+        }
 }
 
 TEST_F(Rules, PausedArrowsMoveNothingAndSpaceResumesWithAStep) {
