@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/rules/PlayEvents.h"
+#include "game/rules/PlayLog.h"
 #include "replay/ReplayFormat.h"
 #include "replay/ReplayRecorder.h"
 

@@ -1,39 +1,5 @@
 #include "replay/ReplayCheck.h"
 
-void ApplyEvent(TGameRules &rules, const TPlayEvent &event) {
-    switch (event.Action) {
-    case TPlayAction::Step:
-        rules.Step();
-        break;
-    case TPlayAction::Left:
-        rules.MoveLeft();
-        break;
-    case TPlayAction::Right:
-        rules.MoveRight();
-        break;
-    case TPlayAction::Turn:
-        rules.Turn();
-        break;
-    case TPlayAction::Pause:
-        rules.TogglePause();
-        if (rules.State() == gsRunning)
-            rules.Step(); // resuming steps at once
-        break;
-    case TPlayAction::Finish:
-        rules.End();
-        break;
-    case TPlayAction::Seed:
-        break; // never taken: the shapes come from the seed at the start alone
-    case TPlayAction::Setting:
-        if (event.Setting == TPlaySetting::FigColorSet)
-            rules.SetFigColorSet(static_cast<TFigColorSet>(event.Value));
-        break; // the others change only what is drawn, or the pace
-    case TPlayAction::FastDrop:
-    case TPlayAction::Release:
-        break; // the pace only: the steps themselves are recorded
-    }
-}
-
 TReplayVerdict PlayReplay(const TReplay &replay, TGameRules &rules,
                           const std::function<void(const TPlayEvent &)> &afterEach) {
     TReplayVerdict verdict;
@@ -52,7 +18,7 @@ TReplayVerdict PlayReplay(const TReplay &replay, TGameRules &rules,
                                 : QStringLiteral("event %1 comes after the game's end").arg(i + 1);
             return verdict;
         }
-        ApplyEvent(rules, event);
+        rules.Apply(event);
         if (afterEach)
             afterEach(event);
     }

@@ -16,10 +16,6 @@ struct TReplayVerdict {
     bool Verified() const { return Played && Reached == Claimed; }
 };
 
-// What `event` does to the rules, as the control would have done it; whether the control would
-// have taken it at all is TakesEvent's to say.
-void ApplyEvent(TGameRules &rules, const TPlayEvent &event);
-
 // Plays `replay` on `rules` (which need no window), calling `afterEach` after every event it
 // took. Its work is bounded by the replay's length, which its reader has bounded.
 TReplayVerdict PlayReplay(const TReplay &replay, TGameRules &rules,

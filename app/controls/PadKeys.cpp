@@ -1,39 +1,22 @@
 #include "app/controls/PadKeys.h"
 
-#include "app/window/GameForm.h"
-#include "app/menus/Action.h"
+#include "game/control/DravexBrikon.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-
-const TKeyBindings &TPadKeys::Bindings() const {
-    return form_.Options().Bindings;
-}
 
 bool TPadKeys::Accepts() const {
-    return form_.kt != nullptr && !form_.Closed() && form_.isActiveWindow() &&
+    return control_() != nullptr && window_.isActiveWindow() &&
            QApplication::activeModalWidget() == nullptr &&
            QApplication::activePopupWidget() == nullptr;
 }
 
 void TPadKeys::Press(TPadCommand command, bool repeat) {
-    Send(QEvent::KeyPress, command, repeat);
+    TDravexBrikon *control = control_();
+    if (control != nullptr && !control->Press(command, repeat))
+        passOn_(command);
 }
 
 void TPadKeys::Release(TPadCommand command) {
-    Send(QEvent::KeyRelease, command, false);
-}
-
-void TPadKeys::Send(QEvent::Type type, TPadCommand command, bool repeat) const {
-    if (form_.kt == nullptr)
-        return;
-    const QKeyCombination key = QKeyCombination::fromCombined(Bindings().FirstKey(command));
-    if (key.toCombined() == 0) {
-        // Finish Game may have no key; its button then runs the action itself.
-        if (command == TPadCommand::Finish && type == QEvent::KeyPress && form_.acEnd != nullptr)
-            form_.acEnd->Execute();
-        return;
-    }
-    QKeyEvent event(type, key.key(), key.keyboardModifiers(), QString(), repeat);
-    QCoreApplication::sendEvent(form_.kt, &event);
+    if (TDravexBrikon *control = control_())
+        control->Release(command);
 }

@@ -2,27 +2,33 @@
 
 #include "input/PadCommand.h"
 
-#include <QEvent>
+#include <functional>
 
-class TGameForm;
+class QWidget;
+class TDravexBrikon;
 
-// The window's side of the pads: each command is the first key bound to it, handed to the game
-// control as that key. Qt offers a key sent to a widget to the
-// window's shortcuts first, as it does a typed one, so the key takes the typed key's way: the
-// control keeps the keys it uses, and one it passes on fires the window's action for it (Space
-// pauses between a landing and the next shape, F2 starts a game). Every rule of the keys holds.
+// The window's side of the pads: each command goes to the game control as its key's command
+// would; one the control does not take (New Game, Listing, Exit, Finish, and Pause between a
+// landing and the next shape) runs the window's own item for it, as its key's shortcut does.
 // Commands act only while the window is active, with no dialog or menu open over it.
 class TPadKeys : public TPadTarget {
   public:
-    explicit TPadKeys(TGameForm &form) : form_(form) {}
+    // `control` gives the window's control, or null while it has none or is closed; `passOn`
+    // runs the window's item for a command.
+    TPadKeys(const QWidget &window, std::function<TDravexBrikon *()> control,
+             std::function<const TKeyBindings &()> bindings,
+             std::function<void(TCommand)> passOn)
+        : window_(window), control_(std::move(control)), bindings_(std::move(bindings)),
+          passOn_(std::move(passOn)) {}
 
     bool Accepts() const override;
     void Press(TPadCommand command, bool repeat) override;
     void Release(TPadCommand command) override;
-    const TKeyBindings &Bindings() const override;
+    const TKeyBindings &Bindings() const override { return bindings_(); }
 
   private:
-    void Send(QEvent::Type type, TPadCommand command, bool repeat) const;
-
-    TGameForm &form_;
+    const QWidget &window_;
+    std::function<TDravexBrikon *()> control_;
+    std::function<const TKeyBindings &()> bindings_;
+    std::function<void(TCommand)> passOn_;
 };

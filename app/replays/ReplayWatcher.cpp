@@ -71,10 +71,7 @@ void TReplayWatcher::Advance() {
         if (event.Action == TPlayAction::Setting && event.Setting == TPlaySetting::BlockSize &&
             SettingInRange(event.Setting, event.Value))
             event.Value = Fitted(event.Value);
-        const bool overruled = event.Action == TPlayAction::Setting &&
-                               ((ownShadow_ && event.Setting == TPlaySetting::LandingShadow) ||
-                                (ownMarks_ && event.Setting == TPlaySetting::ShapeMarks));
-        if (overruled ? !TakesEvent(kt_->Rules(), event) : !kt_->Act(event))
+        if (!kt_->Act(event))
             refused_ = true;
         else if (event.Action == TPlayAction::Step)
             break;
@@ -85,12 +82,12 @@ void TReplayWatcher::Advance() {
 }
 
 void TReplayWatcher::ToggleShadow() {
-    ownShadow_ = true;
+    kt_->LeaveLook(TPlaySetting::LandingShadow);
     kt_->SetLandingShadow(!kt_->LandingShadow());
 }
 
 void TReplayWatcher::ToggleMarks() {
-    ownMarks_ = true;
+    kt_->LeaveLook(TPlaySetting::ShapeMarks);
     kt_->SetShapeMarks(!kt_->ShapeMarks());
 }
 

@@ -49,6 +49,4 @@ class TReplayWatcher : public QDialog {
     int factor_ = 1;
     bool paused_ = false;
     bool refused_ = false;
-    bool ownShadow_ = false; // the watcher chose: the replay's changes no longer apply
-    bool ownMarks_ = false;
 };

@@ -61,7 +61,22 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs, const QString &padDevice
     creating_ = true;
     onCreate_(this);
     creating_ = false;
-    padKeys_ = std::make_unique<TPadKeys>(*this);
+    // A pad's command the control does not take runs the item its key's shortcut would.
+    padKeys_ = std::make_unique<TPadKeys>(
+        *this, [this] { return Closed() ? nullptr : kt; },
+        [this]() -> const TKeyBindings & { return options_.Bindings; },
+        [this](TCommand command) {
+            const std::pair<TMenuItem *, TCommand> items[] = {
+                {NewGame1, TCommand::NewGame}, {Top10, TCommand::Listing}, {Exit1, TCommand::Exit}};
+            for (auto [item, itemCommand] : items)
+                if (item != nullptr && itemCommand == command)
+                    item->Shown()->trigger();
+            const std::pair<TAction *, TCommand> actions[] = {{acPause, TCommand::Pause},
+                                                              {acEnd, TCommand::Finish}};
+            for (auto [action, actionCommand] : actions)
+                if (action != nullptr && actionCommand == command)
+                    action->Execute();
+        });
     // The pads' watch, and SDL's game controllers if a pad may be there, take milliseconds that
     // the first frame does not need; a pad plugged in meanwhile is found at the first look.
     if (kt != nullptr)

@@ -46,7 +46,7 @@ struct RunningGame {
         for (int r = 4; r < kt->Height(); ++r)
             for (int c = 0; c < kt->Width(); ++c)
                 if (c != r % kt->Width())
-                    kt->Field().PutBlock(c, r, {true, 0x204080u + random(0x808080), random(360)});
+                    kt->Board().PutBlock(c, r, {true, 0x204080u + random(0x808080), random(360)});
     }
     QWidget window;
     TDravexBrikon *kt;
@@ -77,7 +77,7 @@ void BM_PaintWithAids(benchmark::State &state) {
     for (int r = 4; r < game.kt->Height(); ++r)
         for (int c = 0; c < game.kt->Width(); ++c)
             if (c != r % game.kt->Width())
-                game.kt->Field().PutBlock(
+                game.kt->Board().PutBlock(
                     c, r,
                     {true, 0x204080u + 0x10101u * static_cast<unsigned>(c), 7 * r, (r + c) % 7});
     game.kt->SetLandingShadow(true);
@@ -109,9 +109,9 @@ void LandOrLift(RunningGame &game, bool land) {
     for (int c = 4; c < 6; ++c)
         for (int r = 2; r < 4; ++r)
             if (land)
-                game.kt->Field().PutBlock(c, r, {true, 0x40A060, 30 * r});
+                game.kt->Board().PutBlock(c, r, {true, 0x40A060, 30 * r});
             else
-                game.kt->Field().ClearCell(c, r);
+                game.kt->Board().ClearCell(c, r);
 }
 
 // A paint right after a shape landed: the board with its settled blocks changed, not only the
@@ -133,15 +133,15 @@ void BM_PaintAfterBoardChange(benchmark::State &state) {
 // bottom row comes back on top of the stack, untimed, so the change repeats).
 void BM_PaintAfterRowRemoved(benchmark::State &state) {
     RunningGame game(static_cast<int>(state.range(0)));
-    TCellPictures &field = game.kt->Field();
-    const int bottom = field.Rows() - 1;
+    TBoard &board = game.kt->Board();
+    const int bottom = board.Rows() - 1;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int c = 0; c < field.Columns(); ++c) {
-            const TFieldCell last = field.GetCell(c, bottom);
+        for (int c = 0; c < board.Columns(); ++c) {
+            const TBoardCell last = board.GetCell(c, bottom);
             for (int r = bottom; r > 4; --r)
-                field.MoveCellDown(c, r - 1, r);
-            field.SetCell(c, 4, last);
+                board.MoveCellDown(c, r - 1, r);
+            board.SetCell(c, 4, last);
         }
         Step(game);
         state.ResumeTiming();

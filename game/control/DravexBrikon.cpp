@@ -3,20 +3,9 @@
 #include "sound/DravexSound.h"
 #include "timing/DravexTimer.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
-#include <chrono>
-
-namespace {
-
-// Keys held this close after their release are taken as the repeat of a held key.
-constexpr int kRepeatGapMs = 25;
-
-std::int64_t SteadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-} // namespace
 
 TDravexBrikon::TDravexBrikon(QWidget *owner)
     : QWidget(owner), background_(new TGradient(this)), timer_(new TDravexTimer(this)),
@@ -33,16 +22,16 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
 
     font_->SetColor(clWhite);
     font_->SetOnChange([this](QObject *) {
-        UpdateTextFont();
+        painter_.FontChanged();
         BackgroundChanged();
     });
-    UpdateTextFont();
 
     txtScore_ = QStringLiteral("Score");
     txtStart_ = QStringLiteral("Press \"F2\" key to start");
     txtPaused_ = QStringLiteral("Paused");
     txtOver_ = QStringLiteral("Game Over!");
     txtNext_ = QStringLiteral("Next shape:");
+    UpdateLook();
 
     // Set before the handler, so that these settings notify nobody.
     background_->SetColor1(clBlack);
@@ -56,18 +45,11 @@ TDravexBrikon::TDravexBrikon(QWidget *owner)
     timer_->SetEnabled(false);
     timer_->SetInterval(speed_);
     timer_->SetOnTimer([this](QObject *) { Step(this); });
-
-    releaseDelay_.setSingleShot(true);
-    releaseDelay_.setInterval(kRepeatGapMs);
-    connect(&releaseDelay_, &QTimer::timeout, this, [this] { KeyReleased(); });
-    repeatClock_ = SteadyMs;
-    repeatTimer_.setSingleShot(true);
-    connect(&repeatTimer_, &QTimer::timeout, this, [this] { RepeatDue(); });
 }
 
 TDravexBrikon::~TDravexBrikon() {
     // The window that would hear of it is being destroyed too: end the game quietly.
-    if (state_ == gsRunning || state_ == gsPaused)
+    if (InGame())
         EndGame();
     logging_ = false;
     delete timer_;
@@ -96,7 +78,7 @@ QSize TDravexBrikon::SizeRule() const {
 void TDravexBrikon::NewGame() {
     driven_ = false;
     fastDrop_ = false;
-    StopRepeat();
+    keys_.StopRepeat();
     const std::uint64_t seed = seeds_.Next64();
     if (playLog_ != nullptr) {
         const TPlayStart start = StartSettings(seed);
@@ -123,17 +105,7 @@ void TDravexBrikon::SeedRandom(std::uint64_t seed) {
 void TDravexBrikon::Pause() {
     if (driven_)
         return;
-    Log(TPlayAction::Pause);
-    TogglePause();
-}
-
-void TDravexBrikon::TogglePause() {
-    rules_.TogglePause();
-    setFocus();
-    if (state_ == gsRunning)
-        RunStep();
-    UpdateTimer();
-    Paint();
+    Perform({TPlayAction::Pause});
 }
 
 void TDravexBrikon::EndGame() {
@@ -142,14 +114,14 @@ void TDravexBrikon::EndGame() {
 }
 
 void TDravexBrikon::GameOver() {
-    const bool inGame = state_ == gsRunning || state_ == gsPaused;
-    if (inGame)
-        Log(TPlayAction::Finish);
     driven_ = false;
-    Finish();
+    if (InGame())
+        Perform({TPlayAction::Finish});
+    else
+        ShowEnd();
 }
 
-void TDravexBrikon::Finish() {
+void TDravexBrikon::ShowEnd() {
     EndGame();
     LogEnd();
     if (parentWidget() == nullptr)
@@ -160,12 +132,55 @@ void TDravexBrikon::Finish() {
 }
 
 void TDravexBrikon::Step(QObject *) {
-    Log(TPlayAction::Step);
-    RunStep();
+    Perform({TPlayAction::Step});
 }
 
-void TDravexBrikon::RunStep() {
-    switch (rules_.Step()) {
+void TDravexBrikon::Perform(const TPlayEvent &event) {
+    Log(event);
+    Show(event, rules_.Apply(event));
+}
+
+void TDravexBrikon::Show(const TPlayEvent &event, const TGameRules::TApplied &applied) {
+    switch (event.Action) {
+    case TPlayAction::Step:
+        ShowStep(*applied.Stepped);
+        break;
+    case TPlayAction::Left:
+    case TPlayAction::Right:
+    case TPlayAction::Turn:
+        if (applied.Moved)
+            Paint();
+        break;
+    case TPlayAction::FastDrop:
+        fastDrop_ = true;
+        if (!driven_) // a watched game's pace is its watcher's to keep
+            timer_->SetInterval(kFastDropInterval);
+        break;
+    case TPlayAction::Release:
+        fastDrop_ = false;
+        if (!driven_)
+            timer_->SetInterval(speed_);
+        break;
+    case TPlayAction::Pause:
+        setFocus();
+        if (applied.Stepped)
+            ShowStep(*applied.Stepped);
+        UpdateTimer();
+        Paint();
+        break;
+    case TPlayAction::Finish:
+        ShowEnd();
+        break;
+    case TPlayAction::Seed:
+        break;
+    case TPlayAction::Setting:
+        ActSetting(event.Setting, event.Value);
+        break;
+    }
+}
+
+void TDravexBrikon::ShowStep(TGameRules::TStep step) {
+    switch (step) {
     case TGameRules::TStep::Entered:
     case TGameRules::TStep::Fell:
         break;
@@ -178,11 +193,93 @@ void TDravexBrikon::RunStep() {
         }
         break;
     case TGameRules::TStep::Ended:
-        Finish();
-        return; // Finish has painted and stopped the timer
+        ShowEnd();
+        return; // ShowEnd has painted and stopped the timer
     }
     Paint();
     UpdateTimer();
+}
+
+// ---- keys and pads ----
+
+bool TDravexBrikon::Takes(TCommand command) const {
+    if (!current_.Active || driven_)
+        return false;
+    switch (command) {
+    case TCommand::Pause:
+        return true;
+    case TCommand::MoveLeft:
+    case TCommand::Turn:
+    case TCommand::MoveRight:
+    case TCommand::Drop:
+        return state_ == gsRunning;
+    default:
+        return false; // the window's commands
+    }
+}
+
+void TDravexBrikon::Command(TCommand command) {
+    switch (command) {
+    case TCommand::Pause:
+        Pause();
+        break;
+    case TCommand::MoveLeft:
+        Perform({TPlayAction::Left});
+        break;
+    case TCommand::MoveRight:
+        Perform({TPlayAction::Right});
+        break;
+    case TCommand::Turn:
+        Perform({TPlayAction::Turn});
+        break;
+    case TCommand::Drop:
+        Perform({TPlayAction::FastDrop});
+        break;
+    default:
+        break;
+    }
+}
+
+void TDravexBrikon::Released() {
+    if (!driven_)
+        Perform({TPlayAction::Release});
+}
+
+bool TDravexBrikon::event(QEvent *e) {
+    // Window shortcuts (space pauses) fire only for keys the control passes on.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(e);
+        const std::optional<TCommand> command = keys_.CommandOf(key);
+        if (command && Takes(*command)) {
+            key->accept();
+            return true;
+        }
+    }
+    // Qt 6.4 tells each widget of a window that moved to another screen this way; the screen's
+    // ratio may differ, so the picture is composed afresh at the next paint.
+    if (e->type() == QEvent::ScreenChangeInternal) {
+        pictureStale_ = true;
+        update();
+    }
+    // The board's texts are shown in the language of the translators installed.
+    if (e->type() == QEvent::LanguageChange) {
+        painter_.LanguageChanged();
+        pictureStale_ = true;
+        update();
+    }
+    return QWidget::event(e);
+}
+
+void TDravexBrikon::keyPressEvent(QKeyEvent *e) {
+    if (keys_.KeyPress(e))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void TDravexBrikon::keyReleaseEvent(QKeyEvent *e) {
+    keys_.KeyRelease(e);
+    QWidget::keyReleaseEvent(e);
 }
 
 void TDravexBrikon::HandOverSound(TGameSound sound) {
@@ -232,10 +329,11 @@ void TDravexBrikon::SetHeight(int height) {
 void TDravexBrikon::SetBlockSize(int size) {
     blockSize_ = std::clamp(size, kMinBlockSize, kMaxBlockSize);
     LogSetting(TPlaySetting::BlockSize, blockSize_);
+    UpdateLook();
     resize(SizeRule());
     updateGeometry();
-    if (state_ == gsRunning || state_ == gsPaused)
-        field_.RenderAll();
+    if (InGame())
+        painter_.RedrawBlocks();
     Paint();
 }
 
@@ -259,6 +357,12 @@ void TDravexBrikon::SetLinesDown(int lines) {
 void TDravexBrikon::SetFigColorSet(TFigColorSet set) {
     rules_.SetFigColorSet(set);
     LogSetting(TPlaySetting::FigColorSet, set);
+}
+
+void TDravexBrikon::UpdateLook() {
+    painter_.SetLook({blockSize_, gradient_, framedBlock_, highlightPath_, landingShadow_,
+                      shapeMarks_, separator_, txtScore_, txtStart_, txtPaused_, txtOver_,
+                      txtNext_});
 }
 
 void TDravexBrikon::SetSeparator(TColor color) {
@@ -290,8 +394,9 @@ void TDravexBrikon::StoreLook(bool &field, bool on, bool redrawsBlocks, TPlaySet
         return;
     field = on;
     LogSetting(setting, on ? 1 : 0);
-    if (redrawsBlocks && (state_ == gsRunning || state_ == gsPaused))
-        field_.RenderAll();
+    UpdateLook();
+    if (redrawsBlocks && InGame())
+        painter_.RedrawBlocks();
     Paint();
 }
 

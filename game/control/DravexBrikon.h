@@ -1,38 +1,31 @@
 #pragma once
 
 #include "common/NotifyEvent.h"
-#include "game/picture/BlockCache.h"
-#include "game/picture/BoardTextLayout.h"
-#include "game/picture/TextStamp.h"
+#include "game/control/KeyInput.h"
 #include "game/control/SoundWorker.h"
+#include "game/picture/BoardPainter.h"
+#include "game/picture/CellPictures.h"
 #include "game/rules/Figure.h"
 #include "game/rules/GameEnums.h"
-#include "game/picture/CellPictures.h"
 #include "game/rules/GameRules.h"
 #include "game/rules/PlayEvents.h"
+#include "game/rules/PlayLog.h"
 #include "game/rules/Random.h"
 #include "graphics/Color.h"
 #include "graphics/Font.h"
 #include "graphics/Gradient.h"
-#include "game/control/MoveRepeat.h"
-#include "game/picture/PaintDamage.h"
 #include "options/KeyBindings.h"
 #include "options/Options.h"
 
-#include <QFont>
 #include <QImage>
-#include <QRegion>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
-class QPainter;
-struct TPlacedText;
 class TDravexSound;
 class TDravexTimer;
 
@@ -42,7 +35,7 @@ enum class TGameSound { Block, Line, GameOver };
 // The whole game in one control: board, falling and next shape, score, the timer that drives
 // the fall, and the picture of it all. Keys, as bound (the original's: space pauses,
 // left/right move, up turns, down drops fast while held). Width and Height are board cells; the pixel size follows from them.
-class TDravexBrikon : public QWidget, private TFieldOwner {
+class TDravexBrikon : public QWidget, private TCommandTarget {
     Q_OBJECT
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -119,13 +112,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     int Height() const { return height_; }
     TGradient *Background() const { return background_; }
     int GameScore() const { return gameScore_; }
-    int BlockSize() const override { return blockSize_; }
+    int BlockSize() const { return blockSize_; }
     int Speed() const { return speed_; }
     int LinesDown() const { return linesDown_; }
     TColor Separator() const { return separator_; }
-    bool Gradient() const override { return gradient_; }
+    bool Gradient() const { return gradient_; }
     bool HighlightPath() const { return highlightPath_; }
-    bool FramedBlock() const override { return framedBlock_; }
+    bool FramedBlock() const { return framedBlock_; }
     QString txtScore() const { return txtScore_; }
     QString txtStart() const { return txtStart_; }
     QString txtPaused() const { return txtPaused_; }
@@ -145,7 +138,7 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // Two drawing aids, off by default and never stored in the settings file (no properties):
     // the falling shape's outline where it would land, and each shape's mark on its blocks.
     bool LandingShadow() const { return landingShadow_; }
-    bool ShapeMarks() const override { return shapeMarks_; }
+    bool ShapeMarks() const { return shapeMarks_; }
     void SetLandingShadow(bool on);
     void SetShapeMarks(bool on);
 
@@ -193,9 +186,10 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     long long StepCount() const { return rules_.StepCount(); }
     const QImage &BackgroundImage();
 
-    // The play itself, for the painting and for tests that lay out a position.
-    TCellPictures &Field() { return field_; }
-    const TCellPictures &Field() const { return field_; }
+    // The pictures of the board's cells as painting takes them.
+    const TCellPictures &Field() const { return painter_.Cells(); }
+    // The play itself, for tests that lay out a position.
+    TBoard &Board() { return rules_.Field(); }
     TFigure &Current() { return rules_.Current(); }
     TFigure &Next() { return rules_.Next(); }
     const TGameRules &Rules() const { return rules_; }
@@ -216,19 +210,30 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // Plays one recorded event as the control acted on it; false, and nothing done, when the
     // control would not have taken it at this point.
     bool Act(const TPlayEvent &event);
+    // From now on the caller sets this look itself (a watcher's own choice): Act still checks
+    // the recorded changes to it, but no longer applies them. Until the next StartDriven.
+    void LeaveLook(TPlaySetting setting);
     // The interval between steps the game asks for now: Speed, or the fast drop's.
     int WantedInterval() const { return fastDrop_ ? kFastDropInterval : speed_; }
 
+    // The commands of keys and pads, as the bindings give them: true when the control took
+    // `command`. One it does not take (the window's, or Pause between a landing and the next
+    // shape) is the caller's to pass on. `repeat` marks the repeats of a held key or button.
+    bool Press(TCommand command, bool repeat) { return keys_.Press(command, repeat); }
+    void Release(TCommand command) { keys_.Release(command); }
+
     // The keys the control takes; the window's commands among them are passed on.
-    void SetBindings(const TKeyBindings &bindings) { bindings_ = bindings; }
-    const TKeyBindings &Bindings() const { return bindings_; }
+    void SetBindings(const TKeyBindings &bindings) { keys_.SetBindings(bindings); }
+    const TKeyBindings &Bindings() const { return keys_.Bindings(); }
     // How a held left or right repeats; a repeat under way stops.
-    void SetKeyRepeat(const TKeyRepeat &repeat);
-    const TKeyRepeat &KeyRepeat() const { return keyRepeat_; }
+    void SetKeyRepeat(const TKeyRepeat &repeat) { keys_.SetKeyRepeat(repeat); }
+    const TKeyRepeat &KeyRepeat() const { return keys_.KeyRepeat(); }
     // The steady clock in ms the game's own repeat reads; tests give their own and call
     // RepeatDue, which the repeat's timer calls when a move is due.
-    void SetRepeatClock(std::function<std::int64_t()> clock);
-    void RepeatDue();
+    void SetRepeatClock(std::function<std::int64_t()> clock) {
+        keys_.SetRepeatClock(std::move(clock));
+    }
+    void RepeatDue() { keys_.RepeatDue(); }
 
   protected:
     bool event(QEvent *event) override;
@@ -238,15 +243,13 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     void resizeEvent(QResizeEvent *event) override;
 
   private:
-    int BoardWidth() const override { return width_; }
-    int BoardHeight() const override { return height_; }
-    int CellSize() const override;
-    int FrameWidth() const override;
-
-    void RunStep();
-    void TogglePause();
-    void Finish();
-    void Log(TPlayAction action, std::int64_t value = 0);
+    // Records `event`, applies it to the rules and shows what it did: every event of a game,
+    // played or watched, takes this one way.
+    void Perform(const TPlayEvent &event);
+    void Show(const TPlayEvent &event, const TGameRules::TApplied &applied);
+    void ShowStep(TGameRules::TStep step);
+    void ShowEnd(); // the game is over, by the rules or by Finish
+    void Log(const TPlayEvent &event);
     void LogSetting(TPlaySetting setting, std::int64_t value);
     void LogEnd();
     void LogDrawingAids(); // the aids that are on, as a game's first events
@@ -260,59 +263,26 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     // A write that repaints, even when the value does not change.
     template <class T> void StoreAndPaint(T &field, const T &value) {
         field = value;
+        UpdateLook();
         Paint();
     }
     void UpdateTimer();
     void EndGame();
 
-    std::optional<TCommand> CommandOf(const QKeyEvent *e) const;
-    bool Consumes(std::optional<TCommand> command) const;
-    bool IsRepeat(const QKeyEvent *e) const;
-    void KeyReleased();
-    void Move(TCommand command);
-    void StartRepeat(TCommand command, int key);
-    void StopRepeat();
-    void ScheduleRepeat();
-    void RepeatMove();
-    void MoveLeft();
-    void MoveRight();
-    void Turn();
-    void RestoreSpeed();
+    bool Takes(TCommand command) const override;
+    void Command(TCommand command) override;
+    void Released() override;
 
     void BackgroundChanged();
-    void RebuildBackground();
-    void UseRatio(qreal ratio);
+    // The painter takes the look as it now is.
+    void UpdateLook();
     bool PictureFits(qreal ratio) const;
-    QRegion ComposeChanges(QImage &picture, qreal ratio, bool incremental);
-    const QImage &BoardLayer(QRect &changed);
-    const QImage &PathBackground();
-    qint64 ShownKey(int col, int row) const;
-    QRect RedrawChangedCells();
-    void PlanItems(TPaintDamage::TItems &items, const QImage &picture, bool inGame, bool layered);
-    void DrawItem(TPaintDamage::TSlot slot, QImage &picture, const QRegion &clip, bool inGame);
-    void ComposeUnlayered(QImage &picture, bool inGame);
-    const TPlacedText *PlacedText(TPaintDamage::TSlot slot, bool inGame);
-    TTextStamp &TextStampOf(TPaintDamage::TSlot slot);
-    QRect PathRect(int pictureHeight) const;
-    QPoint NextTopLeft() const;
-    void DrawCells(QImage &picture, const QRect &clip) const;
-    void DrawShapeBlocks(QImage &picture, const TFigure &figure, QPoint topLeft,
-                         const QRegion &clip);
-    void DrawText(QImage &picture, TTextStamp &stamp, const TPlacedText &placed);
-    void UpdateTextFont();
-    const QFont &TextFont();
 
     TGradient *background_;
     TColor separator_ = clGray;
-    QImage backgroundImage_; // at the screen's pixels, as the rest of what painting keeps
-    QImage pathBackground_; // the background lightened as under the falling shape's path
-    int backgroundSerial_ = 0;
-    int pathBackgroundSerial_ = -1; // the background it was made from
-    bool backgroundDue_ = false; // drawn at the next use
     TDravexTimer *timer_;
     TGameRules rules_;
-    // The rules' state as the painting reads it.
-    TCellPictures field_{*this, rules_.Field()};
+    // The rules' state as the control reads it.
     const TGameState &state_ = rules_.State();
     const TFigure &current_ = rules_.Current();
     const TFigure &next_ = rules_.Next();
@@ -340,31 +310,9 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     bool logging_ = false; // a game is being told to playLog_
     bool driven_ = false;
     bool fastDrop_ = false;
+    std::bitset<kPlaySettingCount> viewerLooks_; // the looks LeaveLook gave away
     TColor loggedBack_[2] = {};
     int loggedAngle_ = 0;
-    struct TLayerKey {
-        unsigned long long FieldRevision;
-        int BackgroundSerial, BlockSize, Columns, Rows;
-        bool operator==(const TLayerKey &) const = default;
-    };
-    QImage boardLayer_;
-    TLayerKey boardLayerKey_{};
-    std::vector<qint64> layerCells_; // [col * rows + row]: what the layer shows there, as ShownKey
-    // Which base (the board layer in a game, else the background) the last incremental compose
-    // drew on; while it stays, `damage_` tells what that compose drew over it.
-    struct TComposed {
-        bool Valid = false;
-        TLayerKey Base{};
-        bool InGame = false;
-        QSize Size;
-    } composed_;
-    TPaintDamage damage_;
-    TBlockCache blockCache_;
-    // One for each place a text goes.
-    struct {
-        TTextStamp Score, Message, Next;
-    } textStamps_;
-    TBoardTextLayout textLayout_;
     QImage picture_;
     QImage screen_; // the picture as the screen takes it
     bool screenCurrent_ = false;
@@ -373,24 +321,6 @@ class TDravexBrikon : public QWidget, private TFieldOwner {
     int paintCount_ = 0;
     bool paintsHeld_ = false;
     bool paintDue_ = false;
-    long long stepCount_ = 0;
-    QFont textFont_; // the font's Qt face and metrics, made once per change of the font
-    int textFontSerial_ = 0;
-    int textAscent_ = 0;
-    bool textFontDue_ = true;
-    // The ratio of device to control pixels that the background, the board's blocks and the
-    // text font are made for.
-    qreal ratio_ = 1;
-    // X11 repeats a held key as release+press pairs that are not always marked as repeats; a
-    // release restores Speed only if no press of the same key follows at once.
-    QTimer releaseDelay_;
-    int releasedKey_ = 0;
-    TKeyBindings bindings_ = TKeyBindings::Original();
-    TKeyRepeat keyRepeat_;
-    TMoveRepeat moveRepeat_;
-    TCommand repeated_ = TCommand::MoveLeft;
-    int repeatedKey_ = 0;
-    bool repeatOwed_ = false; // a due move waits to know whether its key is still held
-    QTimer repeatTimer_;
-    std::function<std::int64_t()> repeatClock_;
+    TBoardPainter painter_{rules_, *background_, *font_};
+    TKeyInput keys_{*this};
 };

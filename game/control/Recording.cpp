@@ -25,9 +25,9 @@ TPlayStart TDravexBrikon::StartSettings(std::uint64_t seed) const {
     return start;
 }
 
-void TDravexBrikon::Log(TPlayAction action, std::int64_t value) {
+void TDravexBrikon::Log(const TPlayEvent &event) {
     if (logging_)
-        playLog_->Acted({action, TPlaySetting::Speed, value});
+        playLog_->Acted(event);
 }
 
 void TDravexBrikon::LogSetting(TPlaySetting setting, std::int64_t value) {
@@ -64,8 +64,10 @@ void TDravexBrikon::StartDriven(const TPlayStart &start) {
     logging_ = false;
     driven_ = true;
     fastDrop_ = false;
+    viewerLooks_.reset();
     landingShadow_ = false; // as every recorded game starts; its first events turn them on
     shapeMarks_ = false;
+    UpdateLook();
     SetWidth(start.Width);
     SetHeight(start.Height);
     for (int i = 0; i < kStartSettingCount; ++i)
@@ -79,38 +81,14 @@ void TDravexBrikon::StartDriven(const TPlayStart &start) {
 bool TDravexBrikon::Act(const TPlayEvent &event) {
     if (!driven_ || !TakesEvent(rules_, event))
         return false;
-    switch (event.Action) {
-    case TPlayAction::Step:
-        RunStep();
-        break;
-    case TPlayAction::Left:
-        MoveLeft();
-        break;
-    case TPlayAction::Right:
-        MoveRight();
-        break;
-    case TPlayAction::Turn:
-        Turn();
-        break;
-    case TPlayAction::FastDrop:
-        fastDrop_ = true;
-        break;
-    case TPlayAction::Release:
-        fastDrop_ = false;
-        break;
-    case TPlayAction::Pause:
-        TogglePause();
-        break;
-    case TPlayAction::Finish:
-        Finish();
-        break;
-    case TPlayAction::Seed:
-        break; // never taken: the shapes come from the seed at the start alone
-    case TPlayAction::Setting:
-        ActSetting(event.Setting, event.Value);
-        break;
-    }
+    if (event.Action == TPlayAction::Setting && viewerLooks_[static_cast<int>(event.Setting)])
+        return true;
+    Perform(event); // records nothing: a driven game is never logged
     return true;
+}
+
+void TDravexBrikon::LeaveLook(TPlaySetting setting) {
+    viewerLooks_.set(static_cast<int>(setting));
 }
 
 void TDravexBrikon::ActSetting(TPlaySetting setting, std::int64_t value) {

@@ -3,10 +3,10 @@
 #include "game/picture/BlockDrawing.h"
 #include "game/picture/ShapeMarks.h"
 
-TCellPictures::TCellPictures(const TFieldOwner &game, TBoard &board) : game_(game), board_(board) {
+TCellPictures::TCellPictures(const TBoard &board, const TCellLook &look)
+    : board_(board), look_(look) {
     board_.Watch(this);
-    if (board_.Columns() > 0) // the owner may still be under construction: ask it nothing yet
-        BoardReset();
+    BoardReset();
 }
 
 TCellPictures::~TCellPictures() {
@@ -14,7 +14,7 @@ TCellPictures::~TCellPictures() {
 }
 
 QImage TCellPictures::BlankImage() const {
-    const int size = game_.CellSize();
+    const int size = look_.CellSize;
     if (size <= 0)
         return {}; // a board that is never shown keeps no pictures
     QImage image(size, size, QImage::Format_BGR888);
@@ -68,26 +68,19 @@ void TCellPictures::CellCleared(int col, int row) {
     cells_[col][row].Filled = false;
 }
 
-void TCellPictures::SetCell(int col, int row, const TFieldCell &cell) {
-    if (!Contains(col, row))
-        return;
-    board_.SetCell(col, row, {cell.Filled, cell.Color, cell.Angle, cell.Kind});
-    cells_[col][row].Image = cell.Image; // copy on write: the images stay separate objects
-}
-
 void TCellPictures::RenderCell(int col, int row) {
     if (!Contains(col, row) || !cells_[col][row].Filled)
         return;
     ++revision_;
     TFieldCell &cell = cells_[col][row];
-    const int size = game_.CellSize();
+    const int size = look_.CellSize;
     if (size <= 0)
         return;
     if (cell.Image.size() != QSize(size, size))
         cell.Image = BlankImage();
-    DrawBlock(cell.Image, 0, 0, size, size, cell.Color, game_.Gradient(), game_.FramedBlock(),
-              cell.Angle, game_.FrameWidth());
-    if (game_.ShapeMarks())
+    DrawBlock(cell.Image, 0, 0, size, size, cell.Color, look_.Gradient, look_.Framed, cell.Angle,
+              look_.FrameWidth);
+    if (look_.Marks)
         DrawShapeMark(cell.Image, cell.Image.rect(), cell.Kind);
 }
 

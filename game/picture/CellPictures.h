@@ -17,57 +17,42 @@ struct TFieldCell {
     int Kind = -1; // of the shape it came from, for its mark
 };
 
-// What the board reads from the control that owns it.
-class TFieldOwner {
-  public:
-    virtual int BoardWidth() const = 0;
-    virtual int BoardHeight() const = 0;
-    virtual int BlockSize() const = 0;
-    virtual bool Gradient() const = 0;
-    virtual bool FramedBlock() const = 0;
+// How the cells are drawn, as whoever shows them chooses.
+struct TCellLook {
     // The cells' images in pixels of the screen they are shown on, and their frame's width; at
     // 0 the cells keep no images (the rules played without a window).
-    virtual int CellSize() const { return BlockSize(); }
-    virtual int FrameWidth() const { return 1; }
-    // Filled cells carry their shape's mark.
-    virtual bool ShapeMarks() const { return false; }
-
-  protected:
-    ~TFieldOwner() = default;
+    int CellSize = 0;
+    int FrameWidth = 1;
+    bool Gradient = true;
+    bool Framed = true;
+    bool Marks = false; // filled cells carry their shape's mark
 };
 
 // The pictures of the rules' board: every cell keeps its block ready drawn, so painting only
 // copies images and a block that lies still is never drawn again. It follows each change of
-// the board it watches, and its own changes go to that board, so both always hold the same
-// cells. Cells outside the grid read as empty and take no writes.
+// the board it watches and never writes to it. Cells outside the grid read as empty.
 class TCellPictures : private TBoardWatcher {
   public:
-    TCellPictures(const TFieldOwner &game, TBoard &board);
+    explicit TCellPictures(const TBoard &board, const TCellLook &look = {});
     ~TCellPictures();
     TCellPictures(const TCellPictures &) = delete;
     TCellPictures &operator=(const TCellPictures &) = delete;
 
+    // Cells drawn from now on take `look`; RenderAll draws the others again.
+    void SetLook(const TCellLook &look) { look_ = look; }
+    const TCellLook &Look() const { return look_; }
+
     int Columns() const { return static_cast<int>(cells_.size()); }
     int Rows() const { return cells_.empty() ? 0 : static_cast<int>(cells_.front().size()); }
-
-    // An empty grid of the owner's current dimensions, with blank images of its cell size.
-    void Init() { board_.Init(game_.BoardWidth(), game_.BoardHeight()); }
 
     const TFieldCell &GetCell(int col, int row) const {
         static const TFieldCell outside{};
         return Contains(col, row) ? cells_[col][row] : outside;
     }
-    // Copies Filled, the picture, Color, Angle and Kind; the target keeps an image of its own.
-    void SetCell(int col, int row, const TFieldCell &cell);
-    void MoveCellDown(int col, int fromRow, int toRow) { board_.MoveCellDown(col, fromRow, toRow); }
     // Draws a filled cell's block into its image; an empty cell is left as it is.
     void RenderCell(int col, int row);
     // Brings every image to the current cell size and redraws every filled cell.
     void RenderAll();
-    // Empties a cell; its image stays, unpainted.
-    void ClearCell(int col, int row) { board_.ClearCell(col, row); }
-    // Fixes one cell of a landed shape into the board and draws it.
-    void PutBlock(int col, int row, const TFigCell &cell) { board_.PutBlock(col, row, cell); }
 
     bool IsFilled(int col, int row) const { return GetCell(col, row).Filled; }
     bool Contains(int col, int row) const {
@@ -87,8 +72,8 @@ class TCellPictures : private TBoardWatcher {
     void TakeCell(int col, int row);
     QImage BlankImage() const;
 
-    const TFieldOwner &game_;
-    TBoard &board_;
+    const TBoard &board_;
+    TCellLook look_;
     std::vector<std::vector<TFieldCell>> cells_; // [col][row]
     unsigned long long revision_ = 0;
 };

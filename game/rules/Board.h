@@ -65,8 +65,9 @@ class TBoard {
             watcher_->CellCleared(col, row);
     }
 
-    // One watcher at a time; nullptr for none. It must outlive the board or unwatch it.
-    void Watch(TBoardWatcher *watcher) { watcher_ = watcher; }
+    // One watcher at a time; nullptr for none. It must outlive the board or unwatch it. Being
+    // watched changes nothing of the board, so a reader may watch it.
+    void Watch(TBoardWatcher *watcher) const { watcher_ = watcher; }
 
   private:
     std::size_t Index(int col, int row) const {
@@ -77,5 +78,5 @@ class TBoard {
     std::vector<TBoardCell> cells_; // column after column
     int columns_ = 0;
     int rows_ = 0;
-    TBoardWatcher *watcher_ = nullptr;
+    mutable TBoardWatcher *watcher_ = nullptr;
 };

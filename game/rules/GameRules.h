@@ -3,9 +3,11 @@
 #include "game/rules/Board.h"
 #include "game/rules/Figure.h"
 #include "game/rules/GameEnums.h"
+#include "game/rules/PlayEvents.h"
 #include "game/rules/Random.h"
 
 #include <cstdint>
+#include <optional>
 
 // The rules of a game, with no window and no event loop: the board, the falling and the next
 // shape, moves, turns, landing, full rows, score and state. Whoever runs them calls Step at
@@ -15,6 +17,11 @@ class TGameRules {
   public:
     // What a step did; after Landed, LastRows tells how many rows it removed.
     enum class TStep { Entered, Fell, Landed, Ended };
+    // What an event of a game did.
+    struct TApplied {
+        bool Moved = false;           // the falling shape moved or turned
+        std::optional<TStep> Stepped; // a step, or resuming, which steps at once
+    };
 
     TGameRules() : random_(TRandom::FromClock()) {}
     TGameRules(const TGameRules &) = delete;
@@ -30,13 +37,17 @@ class TGameRules {
     bool MoveLeft();
     bool MoveRight();
     bool Turn();
+    // Acts on a recorded event as the control did when it recorded it: the one reading of
+    // events that both playing and checking a game use. Whether the game takes the event at
+    // this point is TakesEvent's to say. The pace and the look leave the rules as they are.
+    TApplied Apply(const TPlayEvent &event);
     // The moves and the fast drop act only while a shape falls in a running game.
     bool TakesMoves() const { return current_.Active && state_ == gsRunning; }
     bool InGame() const { return state_ == gsRunning || state_ == gsPaused; }
     // The row the falling shape's matrix would stand at once dropped as far as it goes: its own
     // row when it cannot fall.
     int LandingY() const;
-    // Running <-> paused; the caller steps once when it resumed.
+    // Running <-> paused, without the step that resuming takes (Apply takes it).
     void TogglePause() { state_ = state_ == gsRunning ? gsPaused : gsRunning; }
     // The game is over; the landed blocks stay.
     void End();

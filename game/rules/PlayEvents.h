@@ -85,18 +85,6 @@ struct TPlayStart {
     std::int64_t operator[](TPlaySetting s) const { return Settings[static_cast<int>(s)]; }
 };
 
-// Told by the control of each game it plays. Started comes first, then events in order; Ended
-// when the game is over (by the rules or by Finish), before anyone hears of the end.
-class TPlayLog {
-  public:
-    virtual void Started(const TPlayStart &start) = 0;
-    virtual void Acted(const TPlayEvent &event) = 0;
-    virtual void Ended(int score, int lines) = 0;
-
-  protected:
-    ~TPlayLog() = default;
-};
-
 // Whether a control in the state `rules` shows would have acted on `event`: the one rule both
 // the control and a replay's reader check.
 template <class TRules> bool TakesEvent(const TRules &rules, const TPlayEvent &event) {

@@ -6,15 +6,6 @@
 
 namespace {
 
-struct FakeGame : TFieldOwner {
-    int BoardWidth() const override { return width; }
-    int BoardHeight() const override { return height; }
-    int BlockSize() const override { return blockSize; }
-    bool Gradient() const override { return gradient; }
-    bool FramedBlock() const override { return framed; }
-    int width = 5, height = 6, blockSize = 8;
-    bool gradient = true, framed = true;
-};
 
 QImage Block(int size, TColor color, bool gradient, bool framed, int angle) {
     QImage image(size, size, QImage::Format_BGR888);
@@ -24,15 +15,15 @@ QImage Block(int size, TColor color, bool gradient, bool framed, int angle) {
 
 class Field : public testing::Test {
   protected:
-    FakeGame game;
+    TCellLook look{8, 1, true, true, false};
     TBoard board;
-    TCellPictures field{game, board};
+    TCellPictures field{board, look};
 };
 
 TEST_F(Field, HasNoGridBeforeInitAndEmptyCellsAfter) {
     EXPECT_EQ(field.Columns(), 0);
     EXPECT_FALSE(field.IsFilled(0, 0));
-    field.Init();
+    board.Init(5, 6);
     ASSERT_EQ(field.Columns(), 5);
     ASSERT_EQ(field.Rows(), 6);
     for (int c = 0; c < 5; ++c)
@@ -43,16 +34,16 @@ TEST_F(Field, HasNoGridBeforeInitAndEmptyCellsAfter) {
 }
 
 TEST_F(Field, SecondInitEmptiesTheBoard) {
-    field.Init();
-    field.PutBlock(2, 3, {true, 0x123456, 30});
-    field.Init();
+    board.Init(5, 6);
+    board.PutBlock(2, 3, {true, 0x123456, 30});
+    board.Init(5, 6);
     EXPECT_EQ(field.Columns(), 5);
     EXPECT_FALSE(field.IsFilled(2, 3));
 }
 
 TEST_F(Field, PutBlockDrawsAFilledCellOnce) {
-    field.Init();
-    field.PutBlock(1, 2, {true, 0x3366CC, 200});
+    board.Init(5, 6);
+    board.PutBlock(1, 2, {true, 0x3366CC, 200});
     const TFieldCell &cell = field.GetCell(1, 2);
     EXPECT_TRUE(cell.Filled);
     EXPECT_EQ(cell.Color, 0x3366CCu);
@@ -61,10 +52,10 @@ TEST_F(Field, PutBlockDrawsAFilledCellOnce) {
 }
 
 TEST_F(Field, PutBlockOfAnEmptyCellOnlyEmptiesIt) {
-    field.Init();
-    field.PutBlock(1, 2, {true, 0x3366CC, 200});
+    board.Init(5, 6);
+    board.PutBlock(1, 2, {true, 0x3366CC, 200});
     const QImage drawn = field.GetCell(1, 2).Image;
-    field.PutBlock(1, 2, {false, 0xFFFFFF, 5});
+    board.PutBlock(1, 2, {false, 0xFFFFFF, 5});
     const TFieldCell &cell = field.GetCell(1, 2);
     EXPECT_FALSE(cell.Filled);
     EXPECT_EQ(cell.Color, 0x3366CCu);
@@ -73,41 +64,44 @@ TEST_F(Field, PutBlockOfAnEmptyCellOnlyEmptiesIt) {
 }
 
 TEST_F(Field, RenderCellLeavesAnEmptyCellAlone) {
-    field.Init();
+    board.Init(5, 6);
     const QImage blank = field.GetCell(0, 0).Image;
     field.RenderCell(0, 0);
     EXPECT_EQ(field.GetCell(0, 0).Image, blank);
 }
 
-TEST_F(Field, SetCellCopiesThePictureIntoTheTargetsOwnImage) {
-    field.Init();
-    field.PutBlock(0, 0, {true, 0x00FF00, 0});
-    field.PutBlock(4, 5, {true, 0x0000FF, 90});
-    field.SetCell(4, 5, field.GetCell(0, 0));
+TEST_F(Field, ACellSetFromAnotherIsDrawnIntoAnImageOfItsOwn) {
+    board.Init(5, 6);
+    board.PutBlock(0, 0, {true, 0x00FF00, 0});
+    board.PutBlock(4, 5, {true, 0x0000FF, 90});
+    board.SetCell(4, 5, board.GetCell(0, 0));
     EXPECT_EQ(field.GetCell(4, 5).Image, field.GetCell(0, 0).Image);
     field.RenderCell(0, 0); // drawing into the source must not show in the copy
-    game.framed = false;
+    look.Framed = false;
+    field.SetLook(look);
     field.RenderCell(0, 0);
     EXPECT_NE(field.GetCell(4, 5).Image, field.GetCell(0, 0).Image);
 
-    // From an empty cell: the target is empty and takes the unpainted picture.
-    field.SetCell(4, 5, field.GetCell(2, 2));
+    // From an empty cell: the target is empty, its picture left undrawn.
+    const QImage before = field.GetCell(4, 5).Image;
+    board.SetCell(4, 5, board.GetCell(2, 2));
     EXPECT_FALSE(field.IsFilled(4, 5));
-    EXPECT_EQ(field.GetCell(4, 5).Image, field.GetCell(2, 2).Image);
+    EXPECT_EQ(field.GetCell(4, 5).Image, before);
 }
 
 TEST_F(Field, RenderAllRedrawsAtTheNewSizeAndLook) {
-    field.Init();
-    field.PutBlock(3, 4, {true, 0xC08040, 45});
-    game.blockSize = 24;
-    game.gradient = false;
+    board.Init(5, 6);
+    board.PutBlock(3, 4, {true, 0xC08040, 45});
+    look.CellSize = 24;
+    look.Gradient = false;
+    field.SetLook(look);
     field.RenderAll();
     EXPECT_EQ(field.GetCell(3, 4).Image, Block(24, 0xC08040, false, true, 45));
     EXPECT_EQ(field.GetCell(0, 0).Image.size(), QSize(24, 24));
 }
 
 // The rules change their board alone; the pictures follow, and rows that drop keep theirs.
-TEST_F(Field, FollowsTheRulesBoardAndWritesToIt) {
+TEST_F(Field, FollowsTheRulesBoard) {
     board.Init(5, 6);
     ASSERT_EQ(field.Columns(), 5);
     ASSERT_EQ(field.Rows(), 6);
@@ -122,19 +116,19 @@ TEST_F(Field, FollowsTheRulesBoardAndWritesToIt) {
     EXPECT_EQ(field.GetCell(1, 5).Color, 0x3366CCu);
     EXPECT_EQ(field.GetCell(1, 5).Image.cacheKey(), drawn.cacheKey()) << "moved, not drawn again";
 
-    field.PutBlock(0, 0, {true, 0x00FF00, 0});
-    field.SetCell(4, 4, field.GetCell(0, 0));
-    field.ClearCell(1, 5);
-    EXPECT_TRUE(board.IsFilled(0, 0));
-    EXPECT_TRUE(board.IsFilled(4, 4));
-    EXPECT_FALSE(board.IsFilled(1, 5));
+    board.PutBlock(0, 0, {true, 0x00FF00, 0});
+    board.SetCell(4, 4, board.GetCell(0, 0));
+    board.ClearCell(1, 5);
+    EXPECT_TRUE(field.IsFilled(0, 0));
+    EXPECT_TRUE(field.IsFilled(4, 4));
+    EXPECT_FALSE(field.IsFilled(1, 5));
 }
 
-TEST_F(Field, CellsOutsideTheGridReadEmptyAndTakeNoWrites) {
-    field.Init();
-    field.PutBlock(5, 0, {true, 1, 0});
-    field.PutBlock(-1, 0, {true, 1, 0});
-    field.SetCell(0, 6, {true, QImage(), 0, 0});
+TEST_F(Field, CellsOutsideTheGridReadEmpty) {
+    board.Init(5, 6);
+    board.PutBlock(5, 0, {true, 1, 0});
+    board.PutBlock(-1, 0, {true, 1, 0});
+    board.SetCell(0, 6, {true, 0, 0, 0});
     field.RenderCell(9, 9);
     EXPECT_FALSE(field.IsFilled(5, 0));
     EXPECT_FALSE(field.IsFilled(0, 6));

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -102,10 +103,10 @@ TEST_F(Rules, LandingInTheTopRowEndsTheGameWithoutRemovingRows) {
     for (int c = 0; c < kt->Width(); ++c) {
         if (c == 4 || c == 5)
             continue;
-        kt->Field().PutBlock(c, 0, {true, 0x808080, 0});
-        kt->Field().PutBlock(c, 1, {true, 0x808080, 0});
+        kt->Board().PutBlock(c, 0, {true, 0x808080, 0});
+        kt->Board().PutBlock(c, 1, {true, 0x808080, 0});
     }
-    kt->Field().PutBlock(4, 2, {true, 0x808080, 0});
+    kt->Board().PutBlock(4, 2, {true, 0x808080, 0});
     PlaceShape(1, 0, 4, 0);
     kt->Step();
     EXPECT_EQ(kt->State(), gsOver);
@@ -123,7 +124,7 @@ TEST_F(Rules, NewShapeComesInOverFilledCellsAndOnlyTheNextStepLands) {
     kt->Current().Active = false;
     TFigure next = kt->Next();
     for (int c = 0; c < kt->Width(); ++c)
-        kt->Field().PutBlock(c, 1, {true, 0x808080, 0}); // right under the spawn row
+        kt->Board().PutBlock(c, 1, {true, 0x808080, 0}); // right under the spawn row
     kt->Step();
     EXPECT_TRUE(kt->Current().Active);
     EXPECT_EQ(kt->Current().X, next.X);
@@ -233,6 +234,57 @@ TEST_F(Rules, KeysTakenFromTheWindowByState) {
     kt->Pause();
     kt->Current().Active = false; // between a landing and the next step
     EXPECT_FALSE(TakesShortcutKey(kt, Qt::Key_Space));
+}
+
+// A pad's command the control does not take runs the window's item instead, so what Press
+// answers must be what the control did, as for the command's key.
+TEST_F(Rules, CommandsTakenByState) {
+    using C = TCommand;
+    struct TStateCase {
+        const char *name;
+        void (*enter)(TDravexBrikon *);
+        std::vector<TCommand> taken;
+    };
+    const TStateCase states[] = {
+        {"idle", [](TDravexBrikon *) {}, {}},
+        {"running", [](TDravexBrikon *kt) { kt->NewGame(); },
+         {C::MoveLeft, C::MoveRight, C::Turn, C::Drop, C::Pause}},
+        {"paused",
+         [](TDravexBrikon *kt) {
+             kt->NewGame();
+             kt->Pause();
+         },
+         {C::Pause}},
+        {"between a landing and the next shape",
+         [](TDravexBrikon *kt) {
+             kt->NewGame();
+             kt->Current().Active = false;
+         },
+         {}},
+        {"over",
+         [](TDravexBrikon *kt) {
+             kt->NewGame();
+             kt->GameOver();
+         },
+         {}},
+        {"watched", [](TDravexBrikon *kt) { kt->StartDriven(TPlayStart{}); }, {}},
+    };
+    for (const TStateCase &state : states)
+        for (std::size_t i = 0; i < kCommandCount; ++i) {
+            const auto command = static_cast<TCommand>(i);
+            SCOPED_TRACE(testing::Message() << state.name << ", " << kCommandNames[i]);
+            state.enter(kt);
+            const TGameState before = kt->State();
+            const int x = kt->Current().X;
+            const bool taken = kt->Press(command, false);
+            EXPECT_EQ(taken, std::find(state.taken.begin(), state.taken.end(), command) !=
+                                 state.taken.end());
+            if (!taken) {
+                EXPECT_EQ(kt->State(), before);
+                EXPECT_EQ(kt->Current().X, x);
+            }
+            kt->Release(command);
+        }
 }
 
 TEST_F(Rules, PausedArrowsMoveNothingAndSpaceResumesWithAStep) {

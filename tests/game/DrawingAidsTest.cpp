@@ -96,7 +96,7 @@ class AidsOnThePicture : public GameFixture, public testing::WithParamInterface<
         QCoreApplication::processEvents();
         StartGame();
         LayBoard({"##........", "###....###"});
-        kt->Field().PutBlock(6, kt->Height() - 1, {true, 0x30C0E0, 40, 3});
+        kt->Board().PutBlock(6, kt->Height() - 1, {true, 0x30C0E0, 40, 3});
         PlaceShape(1, 0, 4, 2);
         for (auto &column : kt->Current().Cells)
             for (TFigCell &cell : column)

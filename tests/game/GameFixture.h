@@ -39,9 +39,9 @@ class GameFixture : public testing::Test {
             for (int c = 0; c < static_cast<int>(rows[i].size()); ++c) {
                 TFigCell cell{rows[i][c] == '#', 0x3060C0, 0};
                 if (cell.Filled)
-                    kt->Field().PutBlock(c, top + static_cast<int>(i), cell);
+                    kt->Board().PutBlock(c, top + static_cast<int>(i), cell);
                 else
-                    kt->Field().ClearCell(c, top + static_cast<int>(i));
+                    kt->Board().ClearCell(c, top + static_cast<int>(i));
             }
     }
 

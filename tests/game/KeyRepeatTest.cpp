@@ -3,7 +3,7 @@
 // repeats are the moves, as in the original.
 
 #include "game/control/DravexBrikon.h"
-#include "game/rules/PlayEvents.h"
+#include "game/rules/PlayLog.h"
 
 #include <QKeyEvent>
 #include <QTest>

@@ -207,7 +207,7 @@ QImage FreshPicture(TDravexBrikon &game) {
     fresh->NewGame();
     for (int c = 0; c < game.Field().Columns(); ++c)
         for (int r = 0; r < game.Field().Rows(); ++r)
-            fresh->Field().SetCell(c, r, game.Field().GetCell(c, r));
+            fresh->Board().SetCell(c, r, game.Rules().Field().GetCell(c, r));
     fresh->Current() = game.Current();
     fresh->Next() = game.Next();
     fresh->SetGameScore(game.GameScore());

@@ -51,7 +51,7 @@ class TReplayBot {
   private:
     void Act(const TPlayEvent &e) {
         replay_.Events.push_back(e);
-        ApplyEvent(rules_, e);
+        rules_.Apply(e);
     }
 
     bool Fits(const TFigCells &cells, int x, int y) const {
