@@ -4,7 +4,6 @@
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/FailedSave.h"
 #include "app/dialogs/PauseForDialog.h"
-#include "app/menus/Action.h"
 #include "app/menus/DrawingAidsMenu.h"
 #include "app/menus/MenuItem.h"
 #include "common/Exception.h"
@@ -15,18 +14,6 @@
 #include <QMenu>
 
 #include <utility>
-
-namespace {
-
-QList<QKeySequence> KeysOf(const TBinding &binding) {
-    QList<QKeySequence> keys;
-    for (TKey key : binding.Keys)
-        if (key != 0)
-            keys.append(QKeySequence(QKeyCombination::fromCombined(key)));
-    return keys;
-}
-
-} // namespace
 
 TPlayerOptions::TPlayerOptions(TDialogs &dialogs, TDrawingAidsMenu &drawingAids,
                                QAction &controlsItem, std::function<TOptionTargets()> targets)
@@ -57,17 +44,7 @@ void TPlayerOptions::Apply() const {
         on.Control->SetKeyRepeat(options_.Repeat);
     }
     drawingAids_.SetAids({options_.LandingShadow, options_.ShapeMarks});
-    const std::pair<TMenuItem *, TCommand> items[] = {{on.NewGame, TCommand::NewGame},
-                                                      {on.Listing, TCommand::Listing},
-                                                      {on.Exit, TCommand::Exit}};
-    for (auto [item, command] : items)
-        if (item != nullptr)
-            item->SetShownKeys(KeysOf(bindings.Of(command)));
-    const std::pair<TAction *, TCommand> actions[] = {{on.Pause, TCommand::Pause},
-                                                      {on.Finish, TCommand::Finish}};
-    for (auto [action, command] : actions)
-        if (action != nullptr)
-            action->SetShownKeys(KeysOf(bindings.Of(command)));
+    on.Commands.ShowKeys(bindings);
 }
 
 void TPlayerOptions::AddControlsItem() const {

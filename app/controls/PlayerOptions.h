@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/menus/WindowCommands.h"
 #include "options/Options.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 #include <functional>
 
 class QAction;
-class TAction;
 class TDialogs;
 class TDravexBrikon;
 class TDrawingAidsMenu;
@@ -17,8 +17,7 @@ class TMenuItem;
 // they are rebuilt.
 struct TOptionTargets {
     TDravexBrikon *Control = nullptr;
-    TMenuItem *NewGame = nullptr, *Listing = nullptr, *Exit = nullptr;
-    TAction *Pause = nullptr, *Finish = nullptr;
+    TWindowCommands Commands;
     TMenuItem *Settings = nullptr; // where Settings > Controls goes
 };
 

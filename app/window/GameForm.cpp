@@ -1,6 +1,5 @@
 #include "app/window/GameForm.h"
 
-#include "app/controls/PadKeys.h"
 #include "app/dialogs/AboutText.h"
 #include "app/dialogs/PauseForDialog.h"
 #include "app/menus/DrawingAidsMenu.h"
@@ -17,7 +16,6 @@
 #include "app/window/stored/GameFormClasses.h"
 #include "app/window/stored/GameFormDescription.h"
 #include "app/window/stored/WindowComponents.h"
-#include "input/PadInput.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -41,7 +39,10 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs, const QString &padDevice
           lastGame_, *dialogs_, [this](const TReplay &replay) { Watch(replay); }, this)),
       controlsItem_(new QAction(this)),
       playerOptions_(*dialogs_, *drawingAids_, *controlsItem_, [this] { return OptionTargets(); }),
-      padDevices_(padDevices) {
+      pads_(
+          *this, [this] { return Closed() ? nullptr : kt; },
+          [this]() -> const TKeyBindings & { return playerOptions_.Options().Bindings; },
+          [this](TCommand command) { WindowCommands().Run(command); }, padDevices) {
     playerOptions_.Load();
     setCentralWidget(client_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -61,43 +62,10 @@ TGameForm::TGameForm(std::unique_ptr<TDialogs> dialogs, const QString &padDevice
     creating_ = true;
     onCreate_(this);
     creating_ = false;
-    // A pad's command the control does not take runs the item its key's shortcut would.
-    padKeys_ = std::make_unique<TPadKeys>(
-        *this, [this] { return Closed() ? nullptr : kt; },
-        [this]() -> const TKeyBindings & { return options_.Bindings; },
-        [this](TCommand command) {
-            const std::pair<TMenuItem *, TCommand> items[] = {
-                {NewGame1, TCommand::NewGame}, {Top10, TCommand::Listing}, {Exit1, TCommand::Exit}};
-            for (auto [item, itemCommand] : items)
-                if (item != nullptr && itemCommand == command)
-                    item->Shown()->trigger();
-            const std::pair<TAction *, TCommand> actions[] = {{acPause, TCommand::Pause},
-                                                              {acEnd, TCommand::Finish}};
-            for (auto [action, actionCommand] : actions)
-                if (action != nullptr && actionCommand == command)
-                    action->Execute();
-        });
     // The pads' watch, and SDL's game controllers if a pad may be there, take milliseconds that
     // the first frame does not need; a pad plugged in meanwhile is found at the first look.
     if (kt != nullptr)
-        AfterFirstPaint(*kt, *this, [this] { StartPads(); });
-}
-
-TPadInput &TGameForm::Pads() {
-    StartPads();
-    pads_->Start();
-    return *pads_;
-}
-
-void TGameForm::StartPads() {
-    if (pads_)
-        return;
-    pads_ = std::make_unique<TPadInput>(*padKeys_, nullptr, padDevices_);
-    // Activation and dialogs move the focus between windows; the pads' pace follows at once,
-    // once the move is over (a dialog becomes modal after it takes the focus).
-    connect(
-        qGuiApp, &QGuiApplication::focusWindowChanged, pads_.get(), [this] { pads_->Poll(); },
-        Qt::QueuedConnection);
+        AfterFirstPaint(*kt, *this, [this] { pads_.Watch(); });
 }
 
 TGameForm::~TGameForm() {
@@ -114,8 +82,12 @@ void TGameForm::DestroyComponents() {
     ComponentsBuilt();
 }
 
+TWindowCommands TGameForm::WindowCommands() const {
+    return {NewGame1, Top10, Exit1, acPause, acEnd};
+}
+
 TOptionTargets TGameForm::OptionTargets() const {
-    return {kt, NewGame1, Top10, Exit1, acPause, acEnd, Settings1};
+    return {kt, WindowCommands(), Settings1};
 }
 
 void TGameForm::ComponentsBuilt() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/controls/PlayerOptions.h"
+#include "app/controls/WindowPads.h"
 #include "app/dialogs/Dialogs.h"
 #include "app/dialogs/SaveFailures.h"
 #include "app/menus/Action.h"
 #include "app/menus/MenuItem.h"
+#include "app/menus/WindowCommands.h"
 #include "app/scores/HighScoreEntry.h"
 #include "app/session/CloseSequence.h"
 #include "app/session/SessionWindow.h"
@@ -35,7 +37,6 @@ class TClientArea;
 class TDrawingAidsMenu;
 class TLastGameMenu;
 class TPadInput;
-class TPadKeys;
 
 
 // The game's window: the game control `kt` in its client area, the menu bar `mn` with every
@@ -195,7 +196,7 @@ class TGameForm : public QMainWindow, public TSessionWindow {
     // The game controllers, which act as the keys do while the window is active. They watch for
     // pads once the control's first frame is painted and start SDL when one may be there; this
     // call starts it at once.
-    TPadInput &Pads();
+    TPadInput &Pads() { return pads_.Started(); }
     // The player's options beyond the settings file, as read from the options file at start.
     const TOptions &Options() const { return playerOptions_.Options(); }
     // Uses the options at once and saves them to the options file; a failed save is told.
@@ -266,8 +267,8 @@ class TGameForm : public QMainWindow, public TSessionWindow {
     void DestroyComponents();
     // Shows the components as they now are: menu bar, action keys, client size.
     void ComponentsBuilt();
-    void StartPads();
     void LoadSettings();
+    TWindowCommands WindowCommands() const;
     TOptionTargets OptionTargets() const;
 
     std::unique_ptr<TDialogs> dialogs_;
@@ -300,7 +301,5 @@ class TGameForm : public QMainWindow, public TSessionWindow {
     bool updatingActions_ = false;
     QAction *controlsItem_; // Settings > Controls, which the settings file does not hold
     TPlayerOptions playerOptions_;
-    std::unique_ptr<TPadKeys> padKeys_;
-    QString padDevices_;
-    std::unique_ptr<TPadInput> pads_; // gone before the keys it presses
+    TWindowPads pads_;
 };
