@@ -96,3 +96,40 @@ class TGameRules {
     long long stepCount_ = 0;
     TFigColorSet figColorSet_ = fcsBright;
 };
+
+// Here, so that checking a replay, which applies every event of it, pays no call for each.
+inline TGameRules::TApplied TGameRules::Apply(const TPlayEvent &event) {
+    TApplied applied;
+    switch (event.Action) {
+    case TPlayAction::Step:
+        applied.Stepped = Step();
+        break;
+    case TPlayAction::Left:
+        applied.Moved = MoveLeft();
+        break;
+    case TPlayAction::Right:
+        applied.Moved = MoveRight();
+        break;
+    case TPlayAction::Turn:
+        applied.Moved = Turn();
+        break;
+    case TPlayAction::Pause:
+        TogglePause();
+        if (state_ == gsRunning)
+            applied.Stepped = Step(); // resuming steps at once
+        break;
+    case TPlayAction::Finish:
+        End();
+        break;
+    case TPlayAction::Seed:
+        break; // never taken: the shapes come from the seed at the start alone
+    case TPlayAction::Setting:
+        if (event.Setting == TPlaySetting::FigColorSet)
+            SetFigColorSet(static_cast<TFigColorSet>(event.Value));
+        break; // the others change only what is drawn, or the pace
+    case TPlayAction::FastDrop:
+    case TPlayAction::Release:
+        break; // the pace only: the steps themselves are recorded
+    }
+    return applied;
+}
