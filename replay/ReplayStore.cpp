@@ -83,10 +83,11 @@ bool TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) 
     bool whole = true;
     if (position >= 0 && position < table.Count()) {
         replay.Score = table.GetItem(position).Score;
-        if (SaveWholeFile(FileOf(replay.GameId), EncodeReplay(replay)))
+        const TWholeFileSave saved = SaveWholeFile(FileOf(replay.GameId), EncodeReplay(replay));
+        // A replay whose folder did not reach the disk is in place all the same: name it.
+        if (saved || saved.Failure == TWholeFileSave::TFailure::Folder)
             ids[static_cast<std::size_t>(position)] = replay.GameId;
-        else
-            whole = false;
+        whole = static_cast<bool>(saved);
     }
     QByteArray order;
     std::set<QString> kept;
@@ -99,7 +100,8 @@ bool TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) 
                  QByteArray::number(entry.Score) + '\t' + entry.Name + '\n';
         kept.insert(QFileInfo(FileOf(*id)).fileName());
     }
-    if (!SaveWholeFile(folder_ + QLatin1Char('/') + kOrder, order)) {
+    const TWholeFileSave savedOrder = SaveWholeFile(folder_ + QLatin1Char('/') + kOrder, order);
+    if (!savedOrder && savedOrder.Failure != TWholeFileSave::TFailure::Folder) {
         // The old order still names the old files: keep them. The new replay it names not,
         // and no later order would.
         if (position >= 0 && position < table.Count() && ids[static_cast<std::size_t>(position)])
@@ -110,7 +112,7 @@ bool TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) 
     for (const QString &name : named)
         if (!kept.count(name))
             QFile::remove(dir.filePath(name));
-    return whole;
+    return whole && savedOrder;
 }
 
 std::vector<QString> TReplayStore::Files(const TGameScores &table) const {
