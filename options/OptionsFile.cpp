@@ -8,10 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeySequence>
 #include <QStandardPaths>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -146,25 +148,83 @@ TOptionsRead ParseOptions(QByteArrayView bytes) {
     return read;
 }
 
-QByteArray FormatOptions(const TOptions &options) {
-    QByteArray out = "# Dravex Brikon options: one \"name = value\" a line.\n";
+namespace {
+
+struct TSetting {
+    QByteArray Name;
+    QByteArray Value;
+};
+
+// Every setting the file holds, in the order a new file lists them.
+std::vector<TSetting> Settings(const TOptions &options) {
+    std::vector<TSetting> settings;
     for (std::size_t i = 0; i < kCommandCount; ++i) {
         const QByteArray command(kCommandNames[i].data(), kCommandNames[i].size());
         const TBinding &binding = options.Bindings.Of(static_cast<TCommand>(i));
-        out += command + " = " + KeyText(binding.Keys[0]) + '\n';
-        out += command + ".2 = " + KeyText(binding.Keys[1]) + '\n';
+        settings.push_back({command, KeyText(binding.Keys[0])});
+        settings.push_back({command + ".2", KeyText(binding.Keys[1])});
         const QByteArray button =
             binding.PadButton == kNoButton
                 ? QByteArray("none")
                 : QByteArray(kPadButtonNames[static_cast<std::size_t>(binding.PadButton)].data());
-        out += command + ".pad = " + button + '\n';
+        settings.push_back({command + ".pad", button});
     }
-    out += QByteArray("repeat = ") + (options.Repeat.Own ? "game" : "desktop") + '\n';
-    out += "repeat.delay = " + QByteArray::number(options.Repeat.DelayMs) + '\n';
-    out += "repeat.rate = " + QByteArray::number(options.Repeat.Rate) + '\n';
-    out += QByteArray("landing-shadow = ") + (options.LandingShadow ? "on" : "off") + '\n';
-    out += QByteArray("shape-marks = ") + (options.ShapeMarks ? "on" : "off") + '\n';
+    settings.push_back({"repeat", options.Repeat.Own ? "game" : "desktop"});
+    settings.push_back({"repeat.delay", QByteArray::number(options.Repeat.DelayMs)});
+    settings.push_back({"repeat.rate", QByteArray::number(options.Repeat.Rate)});
+    settings.push_back({"landing-shadow", options.LandingShadow ? "on" : "off"});
+    settings.push_back({"shape-marks", options.ShapeMarks ? "on" : "off"});
+    return settings;
+}
+
+QByteArray LineOf(const TSetting &setting) {
+    return setting.Name + " = " + setting.Value;
+}
+
+} // namespace
+
+QByteArray FormatOptions(const TOptions &options) {
+    QByteArray out = "# Dravex Brikon options: one \"name = value\" a line.\n";
+    for (const TSetting &setting : Settings(options))
+        out += LineOf(setting) + '\n';
     return out;
+}
+
+QByteArray UpdateOptions(QByteArrayView old, const TOptions &options) {
+    if (old.isEmpty() || old.size() > kMaxOptionsFileSize)
+        return FormatOptions(options); // nothing, or never read: nothing of it to keep
+    const std::vector<TSetting> settings = Settings(options);
+    QHash<QByteArray, std::size_t> index;
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        index.insert(settings[i].Name, i);
+    std::vector<bool> named(settings.size(), false);
+    QByteArray out;
+    qsizetype start = 0;
+    while (start < old.size()) {
+        qsizetype end = old.indexOf('\n', start);
+        if (end < 0)
+            end = old.size();
+        QByteArray line = old.sliced(start, end - start).toByteArray();
+        start = end + 1;
+        const QByteArray text = line.trimmed();
+        const qsizetype equals = text.indexOf('=');
+        if (line.size() <= kMaxLineLength && !text.startsWith('#') && equals > 0) {
+            const auto found = index.constFind(text.left(equals).trimmed());
+            if (found != index.cend()) {
+                const TSetting &setting = settings[*found];
+                named[*found] = true;
+                // A line that already says the same stays as the player spelled it.
+                if (text.mid(equals + 1).trimmed() != setting.Value)
+                    line = LineOf(setting) + (line.endsWith('\r') ? "\r" : "");
+            }
+        }
+        out += line + '\n';
+    }
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        if (!named[i])
+            out += LineOf(settings[i]) + '\n';
+    // Read back only within the bound: a file grown past it would lose every setting.
+    return out.size() > kMaxOptionsFileSize ? FormatOptions(options) : out;
 }
 
 QString OptionsFilePath() {
@@ -186,7 +246,12 @@ TOptionsRead ReadOptionsFile(const QString &fileName) {
 }
 
 void SaveOptionsFile(const QString &fileName, const TOptions &options) {
-    const QByteArray bytes = FormatOptions(options);
+    // The player's comments and the lines of other versions stay: only the settings change.
+    QByteArray bytes;
+    if (TRegularFile old(fileName); old.IsOpen())
+        bytes = UpdateOptions(old.File().read(kMaxOptionsFileSize + 1), options);
+    else
+        bytes = FormatOptions(options);
     const auto cannotCreate = [&](const QString &why) {
         return Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
                              .arg(fileName, why));

@@ -20,10 +20,15 @@ inline constexpr qsizetype kMaxOptionsFileSize = 64 * 1024;
 // Any bytes give options the game can use: what cannot be read keeps its default.
 TOptionsRead ParseOptions(QByteArrayView bytes);
 QByteArray FormatOptions(const TOptions &options);
+// The file `old` with `options` set: a line naming a setting whose value changed is rewritten in
+// its place, settings no line names are added at the end, and every other line (a comment, one
+// of a newer version) stays as it was. A file past the size bound is written anew.
+QByteArray UpdateOptions(QByteArrayView old, const TOptions &options);
 
 // $XDG_CONFIG_HOME/dravex-brikon/options (~/.config when that is unset).
 QString OptionsFilePath();
 // A missing file gives the defaults and no problem.
 TOptionsRead ReadOptionsFile(const QString &fileName);
-// Writes the whole file anew, or throws Exception and leaves the old one as it was.
+// Writes the file with `options` set (see UpdateOptions), or throws Exception and leaves the
+// old one as it was.
 void SaveOptionsFile(const QString &fileName, const TOptions &options);

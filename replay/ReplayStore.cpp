@@ -72,16 +72,22 @@ std::vector<std::optional<std::uint64_t>> TReplayStore::MatchIds(const TGameScor
 }
 
 bool TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) const {
+    // Only the files the old order names are the game's own to remove: anything else in the
+    // folder (a replay the player keeps there, one a copy wrote but could not yet name) stays.
+    std::set<QString> named;
+    for (const TLine &line : ReadOrder())
+        named.insert(QFileInfo(FileOf(line.Id)).fileName());
     std::vector<std::optional<std::uint64_t>> ids = MatchIds(table, position);
     if (!QDir().mkpath(folder_))
         return false;
     bool whole = true;
     if (position >= 0 && position < table.Count()) {
         replay.Score = table.GetItem(position).Score;
-        if (SaveWholeFile(FileOf(replay.GameId), EncodeReplay(replay)))
+        const TWholeFileSave saved = SaveWholeFile(FileOf(replay.GameId), EncodeReplay(replay));
+        // A replay whose folder did not reach the disk is in place all the same: name it.
+        if (saved || saved.Failure == TWholeFileSave::TFailure::Folder)
             ids[static_cast<std::size_t>(position)] = replay.GameId;
-        else
-            whole = false;
+        whole = static_cast<bool>(saved);
     }
     QByteArray order;
     std::set<QString> kept;
@@ -94,13 +100,19 @@ bool TReplayStore::Keep(const TGameScores &table, int position, TReplay replay) 
                  QByteArray::number(entry.Score) + '\t' + entry.Name + '\n';
         kept.insert(QFileInfo(FileOf(*id)).fileName());
     }
-    if (!SaveWholeFile(folder_ + QLatin1Char('/') + kOrder, order))
-        return false; // the old order still names the old files: keep them
+    const TWholeFileSave savedOrder = SaveWholeFile(folder_ + QLatin1Char('/') + kOrder, order);
+    if (!savedOrder && savedOrder.Failure != TWholeFileSave::TFailure::Folder) {
+        // The old order still names the old files: keep them. The new replay it names not,
+        // and no later order would.
+        if (position >= 0 && position < table.Count() && ids[static_cast<std::size_t>(position)])
+            QFile::remove(FileOf(replay.GameId));
+        return false;
+    }
     const QDir dir(folder_);
-    for (const QString &name : dir.entryList({QStringLiteral("*") + kSuffix}, QDir::Files))
+    for (const QString &name : named)
         if (!kept.count(name))
             QFile::remove(dir.filePath(name));
-    return whole;
+    return whole && savedOrder;
 }
 
 std::vector<QString> TReplayStore::Files(const TGameScores &table) const {

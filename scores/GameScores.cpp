@@ -98,7 +98,9 @@ void TGameScores::SaveToFile(const QString &fileName) const {
     if (saved.Failure == TWholeFileSave::TFailure::Create)
         throw Exception(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
                             .arg(fileName, saved.Reason));
-    if (!saved)
+    // A table whose folder did not reach the disk is in place and read by every copy: telling a
+    // failure would have its new entry saved, and so entered, a second time.
+    if (!saved && saved.Failure != TWholeFileSave::TFailure::Folder)
         throw Exception(QCoreApplication::translate("Files", "Cannot write file \"%1\". %2")
                             .arg(fileName, saved.Reason));
 }

@@ -58,9 +58,9 @@ void THighScoreEntry::KeepReplay(const TGameScores &table, int position, const Q
     replay->Name = ReplayNameField(name);
     try {
         TReplayStore(files_.ScoreFileName).Keep(table, position, *replay);
-        TReplay named = *replay; // the last game, kept at its end, now has its entry's name
-        named.Name = table.GetItem(position).Name;
-        files_.LastGame.Keep(named);
+        // The last game, kept at its end, now has its entry's name as typed, like the table's
+        // replay: the table's bytes may only stand in for it.
+        files_.LastGame.Keep(*replay);
     } catch (...) {
         // A replay that cannot be kept never costs the entry.
     }

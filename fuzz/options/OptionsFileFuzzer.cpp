@@ -1,7 +1,7 @@
 // Any bytes as an options file. Besides surviving, the reader must give bindings the game can
 // use, and what it gives must be written and read back unchanged and without complaint. The
 // first byte, repeated, stretches the input to a large or long one, so that the size bound and
-// the line bound are reached too.
+// the line bound are reached too. Saved into the same bytes, those options read back unchanged.
 #include "options/OptionsFile.h"
 
 #include <QByteArray>
@@ -43,5 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const TOptionsRead again = ParseOptions(FormatOptions(read.Options));
     Require(again.Problem.isEmpty());
     Require(again.Options == read.Options);
+    // Saving those options into the same file keeps its other lines, and reads back the same.
+    Require(ParseOptions(UpdateOptions(bytes, read.Options)).Options == read.Options);
     return 0;
 }

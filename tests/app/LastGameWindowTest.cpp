@@ -9,6 +9,7 @@
 #include "replay/LastGame.h"
 #include "replay/ReplayCheck.h"
 #include "replay/ReplayFormat.h"
+#include "replay/ReplayName.h"
 #include "replay/ReplayStore.h"
 
 #include <QDir>
@@ -75,16 +76,30 @@ TEST_F(LastGameWindow, AGameOutsideTheTenIsKeptApartAndTheNextReplacesIt) {
 }
 
 TEST_F(LastGameWindow, AnEnteredGameIsAlsoTheLastGameUnderItsEntrysName) {
-    log->answers = {QStringLiteral("Ann")};
-    PlayAndFinish(7, 60);
-    const TReplay kept = Kept();
-    EXPECT_EQ(kept.Name, QByteArray("Ann"));
-    TGameScores table;
-    table.LoadFromFile(kScores);
-    const std::vector<QString> files = TReplayStore(kScores).Files(table);
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_NE(QFileInfo(files[0]).absoluteFilePath(),
-              QFileInfo(form->LastGame().File()).absoluteFilePath());
+    // The name exactly as typed, as the table's replay holds it, even where the table's bytes
+    // cannot hold it.
+    const QString names[] = {QStringLiteral("Ann"), QStringLiteral("Łukasz")};
+    std::uint64_t seed = 7;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile::remove(kScores);
+        QDir(kScores + ".replays").removeRecursively();
+        Restart();
+        log->answers = {name};
+        PlayAndFinish(seed++, 60);
+        const TReplay kept = Kept();
+        EXPECT_EQ(kept.Name, name.toUtf8());
+        EXPECT_EQ(ReplayNameText(kept.Name), name);
+        TGameScores table;
+        table.LoadFromFile(kScores);
+        const std::vector<QString> files = TReplayStore(kScores).Files(table);
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_NE(QFileInfo(files[0]).absoluteFilePath(),
+                  QFileInfo(form->LastGame().File()).absoluteFilePath());
+        const TReplayRead entry = ReadReplayFile(files[0]);
+        ASSERT_TRUE(entry.Replay) << entry.Error.toStdString();
+        EXPECT_EQ(kept.Name, entry.Replay->Name);
+    }
 }
 
 TEST_F(LastGameWindow, WatchedFromTheFileMenuOrToldThatThereIsNone) {

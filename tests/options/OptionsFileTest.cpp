@@ -122,6 +122,54 @@ TEST_F(OptionsFileOnDisk, SavedIntoAFolderMadeForItAndReadBack) {
     EXPECT_TRUE(read.Options == EverythingChanged());
 }
 
+// A save changes only the settings' lines: the player's comments, the spelling of lines that
+// still hold and the lines of a newer version stay where they were.
+TEST_F(OptionsFileOnDisk, ASaveKeepsEveryLineItDidNotChange) {
+    TOptions shadow;
+    shadow.LandingShadow = true;
+    QByteArray original = FormatOptions(TOptions{});
+    original.insert(0, "# my keys\n");
+    QByteArray withShadow = original;
+    withShadow.replace("landing-shadow = off\n", "landing-shadow = on\n");
+    struct Case {
+        const char *name;
+        QByteArray old;
+        QByteArray start; // the new file begins so
+        bool whole;       // and holds nothing more
+    };
+    const Case cases[] = {
+        {"comments and a newer version's lines", original + "ghost-piece = on\n# end\n",
+         withShadow + "ghost-piece = on\n# end\n", true},
+        {"settings the file did not name are added",
+         "# only this\nshape-marks=off\nlanding-shadow=off",
+         "# only this\nshape-marks=off\nlanding-shadow = on\n", false},
+        {"CRLF lines", "# mine\r\nlanding-shadow = off\r\n\r\n",
+         "# mine\r\nlanding-shadow = on\r\n\r\n", false},
+        {"a line too long to read stays unread", "# x\n" + QByteArray(300, 'y') + "\n",
+         "# x\n" + QByteArray(300, 'y') + "\n", false},
+        {"a file too large to read is written anew", QByteArray(kMaxOptionsFileSize + 1, '\n'),
+         FormatOptions(shadow), true},
+    };
+    const QString file = Path("options");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            ASSERT_EQ(old.write(c.old), c.old.size());
+        }
+        SaveOptionsFile(file, shadow);
+        QFile saved(file);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_TRUE(bytes.startsWith(c.start)) << bytes.toStdString();
+        if (c.whole) {
+            EXPECT_EQ(bytes, c.start);
+        }
+        EXPECT_TRUE(ReadOptionsFile(file).Options == shadow) << bytes.toStdString();
+    }
+}
+
 TEST_F(OptionsFileOnDisk, WhatIsNoRegularFileIsNeitherReadNorReplaced) {
     const QString folder = Path("folder");
     const QString fifo = Path("fifo");

@@ -3,6 +3,7 @@
 
 #include "common/Exception.h"
 #include "replay/ReplayCheck.h"
+#include "replay/ReplayFormat.h"
 #include "replay/ReplayStore.h"
 #include "scores/SharedScoreFile.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <thread>
@@ -103,6 +105,44 @@ TEST(ReplayStore, TwoCopiesAtOnceEachKeepTheirOwnAndThePushedOutLoseTheirs) {
     const TGameScores &table = *owned;
     ASSERT_EQ(table.Count(), 10);
     ExpectEachEntryHasItsOwn(folder, 10);
+}
+
+// The folder is the player's too: only the replays the game named and no longer needs go.
+TEST(ReplayStore, ThePlayersOwnFilesInTheFolderStay) {
+    Folder folder;
+    std::vector<TReplay> games = ScoringGames(12);
+    ASSERT_EQ(games.size(), 12u);
+    // Lowest first, so the last of eleven pushes the first out of the ten.
+    std::sort(games.begin(), games.begin() + 11,
+              [](const TReplay &a, const TReplay &b) { return a.Score < b.Score; });
+    ASSERT_GT(games[10].Score, games[0].Score);
+    ASSERT_TRUE(QDir().mkpath(folder.store.Folder()));
+    struct Own {
+        QString name;
+        QByteArray bytes;
+    };
+    const Own own[] = {
+        {QStringLiteral("mine.dbr"), EncodeReplay(games[11])},
+        // Named like the game's own, but no order ever named it.
+        {QStringLiteral("%1.dbr").arg(games[11].GameId, 16, 16, QLatin1Char('0')),
+         EncodeReplay(games[11])},
+        {QStringLiteral("empty.dbr"), QByteArray()},
+    };
+    for (const Own &file : own) {
+        QFile out(folder.store.Folder() + "/" + file.name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(file.bytes), file.bytes.size());
+    }
+    for (int i = 0; i < 11; ++i) // more than the ten: entries leave the table
+        AddWithReplay(folder, "P" + QByteArray::number(i), games[i]);
+    for (const Own &file : own) {
+        QFile in(folder.store.Folder() + "/" + file.name);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file.name.toStdString();
+        EXPECT_EQ(in.readAll(), file.bytes) << file.name.toStdString();
+        in.close();
+        in.remove();
+    }
+    ExpectEachEntryHasItsOwn(folder, 10); // what left the table took its replay along
 }
 
 TEST(ReplayStore, EntriesOfEqualNameAndScoreKeepTheirOrder) {
