@@ -20,6 +20,8 @@ inline constexpr qsizetype kMaxOptionsFileSize = 64 * 1024;
 // Any bytes give options the game can use: what cannot be read keeps its default.
 TOptionsRead ParseOptions(QByteArrayView bytes);
 QByteArray FormatOptions(const TOptions &options);
+// Whether the file keeps `key` as itself: written as the file writes it, it reads back the same.
+bool KeyFitsOptionsFile(TKey key);
 
 // $XDG_CONFIG_HOME/dravex-brikon/options (~/.config when that is unset).
 QString OptionsFilePath();

@@ -1,6 +1,7 @@
 #include "app/controls/BindingEdit.h"
 
 #include "app/controls/ControlTexts.h"
+#include "options/OptionsFile.h"
 
 #include <Qt>
 
@@ -19,6 +20,9 @@ QString TBindingEdit::SetKey(TCommand command, int slot, TKey key) {
     TBinding &binding = bindings_.Of(command);
     if (binding.Keys[static_cast<std::size_t>(slot)] == key)
         return {};
+    // Not named: such a key often has no name to show.
+    if (!KeyFitsOptionsFile(key))
+        return TControlTexts::tr("That key cannot be kept in the options file; choose another.");
     if (key == kAboutKey)
         return HeldBy(KeyName(key), TControlTexts::tr("About"));
     if (const auto holder = bindings_.CommandOfKey(key))

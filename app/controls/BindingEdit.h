@@ -5,8 +5,9 @@
 #include <QString>
 
 // The Controls dialog's rules over a table of bindings: a key or button held by another command
-// is refused, and so is clearing the last key of a command that needs one. Each change returns
-// why it was refused, or an empty text when it was made.
+// is refused, and so is a key the options file cannot keep, and clearing the last key of a
+// command that needs one. Each change returns why it was refused, or an empty text when it was
+// made.
 class TBindingEdit {
   public:
     explicit TBindingEdit(const TKeyBindings &bindings) : bindings_(bindings) {}

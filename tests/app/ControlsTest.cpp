@@ -1,7 +1,8 @@
 // Settings > Controls in the real window: keys and pad buttons bound in the dialog act through
-// the window; a key held elsewhere and a command left keyless are refused, naming the command;
-// Original keys restores them. The options file: the original's settings file stays byte for
-// byte what it was with every option set, and a hostile options file costs nothing.
+// the window; a key held elsewhere and a command left keyless are refused, naming the command; a
+// key the options file cannot keep is refused; Original keys restores them. The options file:
+// the original's settings file stays byte for byte what it was with every option set, and a
+// hostile options file costs nothing.
 
 #include "WindowFixture.h"
 #include "tests/input/VirtualPad.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -31,7 +33,12 @@ void Bind(TControlsDialog &dialog, TCommand command, int slot, int key,
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Return);
     ASSERT_TRUE(button->Listening());
-    QTest::keyClick(button, static_cast<Qt::Key>(key), modifiers);
+    // As the platform sends it: QTest would make up a text, and knows none for dead keys and
+    // keys beyond Latin.
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(button, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(button, &release);
 }
 
 void Clear(TControlsDialog &dialog, TCommand command, int slot) {
@@ -103,6 +110,42 @@ TEST_F(WindowControls, AKeyHeldElsewhereOrALastKeyIsRefusedNamingTheCommand) {
         });
         EXPECT_EQ(shown, QString::fromUtf8(c.message));
         EXPECT_TRUE(form->Options().Bindings == TKeyBindings::Original());
+    }
+}
+
+// Keys the options file would write as something else, or as nothing it reads back, would be
+// refused at every start: they are refused at once. Any other key is kept, across a restart.
+TEST_F(WindowControls, AKeyTheOptionsFileCannotKeepIsRefused) {
+    const char *const cannot = "That key cannot be kept in the options file; choose another.";
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *message;
+    } keys[] = {
+        {"a dead key", Qt::Key_Dead_Grave, Qt::NoModifier, cannot},
+        {"a dead key with Shift", Qt::Key_Dead_Circumflex, Qt::ShiftModifier, cannot},
+        {"Multi_key", Qt::Key_Multi_key, Qt::NoModifier, cannot},
+        {"Mode_switch", Qt::Key_Mode_switch, Qt::NoModifier, cannot},
+        {"a key outside the BMP", 0x1F600, Qt::NoModifier, cannot},
+        {"#, the file's comment", Qt::Key_NumberSign, Qt::NoModifier, ""},
+        {"=, the file's separator", Qt::Key_Equal, Qt::NoModifier, ""},
+        {"Ctrl and +", Qt::Key_Plus, Qt::ControlModifier, ""},
+        {"a letter beyond Latin", 0x416, Qt::NoModifier, ""}, // Ж
+    };
+    for (const auto &c : keys) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        Controls([&](TControlsDialog &d) {
+            Bind(d, TCommand::Finish, 0, c.key, c.modifiers);
+            shown = d.Message()->text();
+        });
+        EXPECT_EQ(shown, QString::fromUtf8(c.message));
+        const TKey kept = *c.message == '\0' ? KeyWithModifiers(c.key, c.modifiers) : 0;
+        EXPECT_EQ(form->Options().Bindings.Of(TCommand::Finish).Keys[0], kept);
+        Restart();
+        EXPECT_EQ(form->Options().Bindings.Of(TCommand::Finish).Keys[0], kept);
+        EXPECT_TRUE(log->messages.isEmpty()) << log->messages.join('\n').toStdString();
     }
 }
 
