@@ -7,7 +7,7 @@
 
 namespace {
 
-// A key the window keeps for itself: About.
+// A key the window keeps for itself even where it is not told: About.
 constexpr TKey kAboutKey = Qt::Key_F1;
 
 QString HeldBy(const QString &what, const QString &holder) {
@@ -23,6 +23,9 @@ QString TBindingEdit::SetKey(TCommand command, int slot, TKey key) {
     // Not named: such a key often has no name to show.
     if (!KeyFitsOptionsFile(key))
         return TControlTexts::tr("That key cannot be kept in the options file; choose another.");
+    for (const TWindowKey &taken : windowKeys_)
+        if (taken.Key == key)
+            return HeldBy(KeyName(key), taken.Holder);
     if (key == kAboutKey)
         return HeldBy(KeyName(key), TControlTexts::tr("About"));
     if (const auto holder = bindings_.CommandOfKey(key))

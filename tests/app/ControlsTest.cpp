@@ -1,15 +1,17 @@
 // Settings > Controls in the real window: keys and pad buttons bound in the dialog act through
-// the window; a key held elsewhere and a command left keyless are refused, naming the command; a
-// key the options file cannot keep is refused; Original keys restores them. The options file:
-// the original's settings file stays byte for byte what it was with every option set, and a
-// hostile options file costs nothing.
+// the window; a key held elsewhere (by a command, the menu bar or a menu's shortcut) and a command
+// left keyless are refused, naming the holder; a key the options file cannot keep is refused;
+// Original keys restores them. The options file: the original's settings file stays byte for
+// byte what it was with every option set, and a hostile options file costs nothing.
 
 #include "WindowFixture.h"
 #include "tests/input/VirtualPad.h"
 
 #include "app/window/ClientArea.h"
+#include "app/window/Translations.h"
 #include "app/controls/ControlsDialog.h"
 #include "app/controls/KeyButton.h"
+#include "app/menus/MenuItem.h"
 #include "input/PadInput.h"
 #include "options/OptionsFile.h"
 
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -111,6 +114,66 @@ TEST_F(WindowControls, AKeyHeldElsewhereOrALastKeyIsRefusedNamingTheCommand) {
         EXPECT_EQ(shown, QString::fromUtf8(c.message));
         EXPECT_TRUE(form->Options().Bindings == TKeyBindings::Original());
     }
+}
+
+// Keys the window takes before the board would see them: the menu bar's Alt+letters and the
+// shortcuts of its items, even one the settings file gives an item of its own.
+TEST_F(WindowControls, AKeyTheMenusTakeIsRefusedNamingTheirItem) {
+    form->findChild<TMenuItem *>(QStringLiteral("N011"))->SetShortCut(0x4000 + 'Q'); // Ctrl+Q
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *message;
+    } refusals[] = {
+        {Qt::Key_F, Qt::AltModifier, "Alt+F is already bound to File."},
+        {Qt::Key_S, Qt::AltModifier, "Alt+S is already bound to Settings."},
+        {Qt::Key_A, Qt::AltModifier, "Alt+A is already bound to About."},
+        {Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q is already bound to 0.1."},
+    };
+    for (const auto &c : refusals) {
+        SCOPED_TRACE(c.message);
+        QString shown;
+        Controls([&](TControlsDialog &d) {
+            Bind(d, TCommand::Finish, 0, c.key, c.modifiers);
+            shown = d.Message()->text();
+        });
+        EXPECT_EQ(shown, QString::fromUtf8(c.message));
+        EXPECT_TRUE(form->Options().Bindings == TKeyBindings::Original());
+    }
+    // Keys the menus show for commands move with the commands: New game's old key is free.
+    Controls([](TControlsDialog &d) {
+        Bind(d, TCommand::NewGame, 0, Qt::Key_N);
+        Bind(d, TCommand::Finish, 0, Qt::Key_F2);
+        EXPECT_EQ(d.Message()->text(), QString());
+    });
+    EXPECT_EQ(form->Options().Bindings.Of(TCommand::Finish).Keys[0], Qt::Key_F2);
+}
+
+TEST_F(WindowControls, TheMenuBarsAltLettersAreRefusedInThePlayersLanguage) {
+    for (const char *language : {"de", "ru", "ja"}) {
+        SCOPED_TRACE(language);
+        form.reset();
+        const TTranslations translations{QLocale(QString::fromLatin1(language))};
+        form = Open();
+        for (const char *caption : {"&File", "&Settings", "&About"}) {
+            const QString shown = QCoreApplication::translate("TGameForm", caption);
+            const QKeySequence alt = QKeySequence::mnemonic(shown);
+            ASSERT_EQ(alt.count(), 1) << shown.toStdString();
+            // Opened as the window opens it; the menu's path is in the language too.
+            TControlsDialog dialog(form->Options(), form.get());
+            dialog.show();
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            Bind(dialog, TCommand::Finish, 0, alt[0].key(), alt[0].keyboardModifiers());
+            const QString refusal = dialog.Message()->text();
+            EXPECT_EQ(dialog.Options().Bindings.Of(TCommand::Finish).Keys[0], 0);
+            QString plain = shown;
+            plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            EXPECT_TRUE(refusal.contains(plain)) << refusal.toStdString();
+        }
+        form.reset();
+    }
+    form = Open();
 }
 
 // Keys the options file would write as something else, or as nothing it reads back, would be
