@@ -1,8 +1,9 @@
 // Settings > Controls in the real window: keys and pad buttons bound in the dialog act through
 // the window; a key held elsewhere (by a command, the menu bar or a menu's shortcut) and a command
 // left keyless are refused, naming the holder; a key the options file cannot keep is refused;
-// Original keys restores them. The options file: the original's settings file stays byte for
-// byte what it was with every option set, and a hostile options file costs nothing.
+// Tab bound stays on the board; Original keys restores them. The options file: the original's
+// settings file stays byte for byte what it was with every option set, and a hostile options file
+// costs nothing.
 
 #include "WindowFixture.h"
 #include "tests/input/VirtualPad.h"
@@ -12,6 +13,8 @@
 #include "app/controls/ControlsDialog.h"
 #include "app/controls/KeyButton.h"
 #include "app/menus/MenuItem.h"
+#include "game/control/DravexBrikon.h"
+#include "game/rules/Figure.h"
 #include "input/PadInput.h"
 #include "options/OptionsFile.h"
 
@@ -209,6 +212,53 @@ TEST_F(WindowControls, AKeyTheOptionsFileCannotKeepIsRefused) {
         Restart();
         EXPECT_EQ(form->Options().Bindings.Of(TCommand::Finish).Keys[0], kept);
         EXPECT_TRUE(log->messages.isEmpty()) << log->messages.join('\n').toStdString();
+    }
+}
+
+// Tab bound to a command is that command on the board, not a move of the focus away from it.
+TEST_F(WindowControls, TabAndBacktabBoundStayOnTheBoard) {
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } tabs[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    };
+    for (const auto &c : tabs) {
+        SCOPED_TRACE(c.name);
+        Controls([&](TControlsDialog &d) {
+            d.RestoreButton()->click();
+            Bind(d, TCommand::Turn, 1, c.key, c.modifiers);
+            EXPECT_EQ(d.Message()->text(), QString());
+        });
+        TDravexBrikon *kt = form->kt;
+        QWidget *typed = QApplication::focusWidget();
+        QTest::keyClick(typed != nullptr ? typed : form->ClientArea(), Qt::Key_F2);
+        ASSERT_EQ(kt->State(), gsRunning);
+        kt->SetSpeed(600000);
+        ASSERT_EQ(QApplication::focusWidget(), kt);
+        SetFigureMask(FigureMasks[0], kt->Current().Cells); // a bar: any turn shows
+        const auto filled = [kt] {
+            QString cells;
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    cells += kt->Current().Cells[x][y].Filled ? 'b' : '.';
+            return cells;
+        };
+        const QString upright = filled();
+        QTest::keyClick(kt, static_cast<Qt::Key>(c.key), c.modifiers);
+        EXPECT_NE(filled(), upright);
+        EXPECT_EQ(QApplication::focusWidget(), kt);
+        const int x = kt->Current().X;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::qWait(60);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::qWait(60);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(kt->Current().X, x - 1);
+        kt->GameOver();
+        QTest::qWait(60);
     }
 }
 
