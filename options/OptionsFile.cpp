@@ -100,16 +100,9 @@ bool Apply(TOptions &options, const QByteArray &name, const QByteArray &value) {
     return true;
 }
 
-} // namespace
-
-TOptionsRead ParseOptions(QByteArrayView bytes) {
-    TOptionsRead read;
-    if (bytes.size() > kMaxOptionsFileSize) {
-        read.Problem = QCoreApplication::translate(
-            "TOptionsFile", "The options file is too large to be read; the game uses the "
-                            "default options.");
-        return read;
-    }
+// Sets what the lines name, as they stand; the number of the first line not understood, 0 when
+// all were.
+int ReadLines(QByteArrayView bytes, TOptions &options) {
     int lineNumber = 0;
     int firstBad = 0;
     qsizetype start = 0;
@@ -128,11 +121,25 @@ TOptionsRead ParseOptions(QByteArrayView bytes) {
         if (text.isEmpty() || text.startsWith('#'))
             continue;
         const qsizetype equals = text.indexOf('=');
-        const bool understood = equals > 0 && Apply(read.Options, text.left(equals).trimmed(),
+        const bool understood = equals > 0 && Apply(options, text.left(equals).trimmed(),
                                                     text.mid(equals + 1).trimmed());
         if (!understood && firstBad == 0)
             firstBad = lineNumber;
     }
+    return firstBad;
+}
+
+} // namespace
+
+TOptionsRead ParseOptions(QByteArrayView bytes) {
+    TOptionsRead read;
+    if (bytes.size() > kMaxOptionsFileSize) {
+        read.Problem = QCoreApplication::translate(
+            "TOptionsFile", "The options file is too large to be read; the game uses the "
+                            "default options.");
+        return read;
+    }
+    const int firstBad = ReadLines(bytes, read.Options);
     if (firstBad != 0)
         read.Problem =
             QCoreApplication::translate(
@@ -225,6 +232,15 @@ QByteArray UpdateOptions(QByteArrayView old, const TOptions &options) {
             out += LineOf(settings[i]) + '\n';
     // Read back only within the bound: a file grown past it would lose every setting.
     return out.size() > kMaxOptionsFileSize ? FormatOptions(options) : out;
+}
+
+bool KeyFitsOptionsFile(TKey key) {
+    // Its line alone decides: the lines are read back without the repairs a whole file gets.
+    TOptions written;
+    written.Bindings.Of(TCommand::Finish).Keys = {key, 0};
+    TOptions read;
+    return ReadLines(FormatOptions(written), read) == 0 &&
+           read.Bindings.Of(TCommand::Finish).Keys[0] == key;
 }
 
 QString OptionsFilePath() {

@@ -24,6 +24,8 @@ QByteArray FormatOptions(const TOptions &options);
 // its place, settings no line names are added at the end, and every other line (a comment, one
 // of a newer version) stays as it was. A file past the size bound is written anew.
 QByteArray UpdateOptions(QByteArrayView old, const TOptions &options);
+// Whether the file keeps `key` as itself: written as the file writes it, it reads back the same.
+bool KeyFitsOptionsFile(TKey key);
 
 // $XDG_CONFIG_HOME/dravex-brikon/options (~/.config when that is unset).
 QString OptionsFilePath();

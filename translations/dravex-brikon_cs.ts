@@ -53,6 +53,10 @@
         <translation>%1 už patří k příkazu %2.</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Tuto klávesu nelze uložit do souboru s volbami; zvolte jinou.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>O hře</translation>
     </message>

@@ -53,6 +53,10 @@
         <translation>%1 ist bereits mit „%2“ belegt.</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Diese Taste lässt sich nicht in der Optionsdatei speichern; wählen Sie eine andere.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Info</translation>
     </message>

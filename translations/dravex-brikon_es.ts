@@ -53,6 +53,10 @@
         <translation>%1 ya está asignada a «%2».</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Esa tecla no se puede guardar en el archivo de opciones; elija otra.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>

@@ -53,6 +53,10 @@
         <translation>%1 est déjà attribuée à « %2 ».</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Cette touche ne peut pas être enregistrée dans le fichier d’options ; choisissez-en une autre.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>À propos</translation>
     </message>

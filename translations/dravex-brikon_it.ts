@@ -53,6 +53,10 @@
         <translation>%1 è già assegnato a «%2».</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Questo tasto non può essere salvato nel file delle opzioni; scegline un altro.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>

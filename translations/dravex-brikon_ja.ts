@@ -53,6 +53,10 @@
         <translation>%1 はすでに「%2」に割り当てられています。</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>そのキーはオプションファイルに保存できません。別のキーを選んでください。</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>情報</translation>
     </message>

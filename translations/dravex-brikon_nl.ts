@@ -53,6 +53,10 @@
         <translation>%1 is al toegewezen aan ‘%2’.</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Die toets kan niet in het optiebestand worden bewaard; kies een andere.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Over</translation>
     </message>

@@ -53,6 +53,10 @@
         <translation>%1 jest już przypisany do „%2”.</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Tego klawisza nie można zapisać w pliku opcji; wybierz inny.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>O grze</translation>
     </message>

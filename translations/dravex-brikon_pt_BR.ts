@@ -53,6 +53,10 @@
         <translation>%1 já está atribuído a “%2”.</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Essa tecla não pode ser guardada no arquivo de opções; escolha outra.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Sobre</translation>
     </message>

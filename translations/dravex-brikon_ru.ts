@@ -53,6 +53,10 @@
         <translation>%1 уже назначена команде «%2».</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Эту клавишу нельзя сохранить в файле настроек; выберите другую.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>О программе</translation>
     </message>

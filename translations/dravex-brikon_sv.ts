@@ -53,6 +53,10 @@
         <translation>%1 används redan för ”%2”.</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Den tangenten kan inte sparas i inställningsfilen; välj en annan.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Om</translation>
     </message>

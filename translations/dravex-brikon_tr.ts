@@ -53,6 +53,10 @@
         <translation>%1 zaten “%2” komutuna atanmış.</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Bu tuş seçenekler dosyasına kaydedilemez; başka bir tuş seçin.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Hakkında</translation>
     </message>

@@ -53,6 +53,10 @@
         <translation>%1 вже призначено команді «%2».</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>Цю клавішу не можна зберегти у файлі налаштувань; виберіть іншу.</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>Про гру</translation>
     </message>

@@ -53,6 +53,10 @@
         <translation>%1 已分配给“%2”。</translation>
     </message>
     <message>
+        <source>That key cannot be kept in the options file; choose another.</source>
+        <translation>该按键无法保存到选项文件中；请选择另一个键。</translation>
+    </message>
+    <message>
         <source>About</source>
         <translation>关于</translation>
     </message>

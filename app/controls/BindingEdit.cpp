@@ -1,12 +1,13 @@
 #include "app/controls/BindingEdit.h"
 
 #include "app/controls/ControlTexts.h"
+#include "options/OptionsFile.h"
 
 #include <Qt>
 
 namespace {
 
-// A key the window keeps for itself: About.
+// A key the window keeps for itself even where it is not told: About.
 constexpr TKey kAboutKey = Qt::Key_F1;
 
 QString HeldBy(const QString &what, const QString &holder) {
@@ -19,6 +20,12 @@ QString TBindingEdit::SetKey(TCommand command, int slot, TKey key) {
     TBinding &binding = bindings_.Of(command);
     if (binding.Keys[static_cast<std::size_t>(slot)] == key)
         return {};
+    // Not named: such a key often has no name to show.
+    if (!KeyFitsOptionsFile(key))
+        return TControlTexts::tr("That key cannot be kept in the options file; choose another.");
+    for (const TWindowKey &taken : windowKeys_)
+        if (taken.Key == key)
+            return HeldBy(KeyName(key), taken.Holder);
     if (key == kAboutKey)
         return HeldBy(KeyName(key), TControlTexts::tr("About"));
     if (const auto holder = bindings_.CommandOfKey(key))

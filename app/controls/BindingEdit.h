@@ -1,15 +1,21 @@
 #pragma once
 
+#include "app/controls/WindowKeys.h"
 #include "options/KeyBindings.h"
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // The Controls dialog's rules over a table of bindings: a key or button held by another command
-// is refused, and so is clearing the last key of a command that needs one. Each change returns
-// why it was refused, or an empty text when it was made.
+// or by the window is refused, and so is a key the options file cannot keep, and clearing the
+// last key of a command that needs one. Each change returns why it was refused, or an empty text
+// when it was made.
 class TBindingEdit {
   public:
-    explicit TBindingEdit(const TKeyBindings &bindings) : bindings_(bindings) {}
+    explicit TBindingEdit(const TKeyBindings &bindings, std::vector<TWindowKey> windowKeys = {})
+        : bindings_(bindings), windowKeys_(std::move(windowKeys)) {}
 
     const TKeyBindings &Bindings() const { return bindings_; }
     void Restore() { bindings_ = TKeyBindings::Original(); }
@@ -20,4 +26,5 @@ class TBindingEdit {
 
   private:
     TKeyBindings bindings_;
+    std::vector<TWindowKey> windowKeys_;
 };

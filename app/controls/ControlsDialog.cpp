@@ -2,6 +2,7 @@
 
 #include "app/controls/ControlTexts.h"
 #include "app/controls/KeyButton.h"
+#include "app/controls/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,10 @@
 #include <QVBoxLayout>
 
 TControlsDialog::TControlsDialog(const TOptions &options, QWidget *parent)
-    : QDialog(parent), options_(options), edit_(options.Bindings), message_(new QLabel(this)),
+    : QDialog(parent), options_(options),
+      edit_(options.Bindings,
+            KeysTheWindowTakes(parent != nullptr ? parent->window() : nullptr, options.Bindings)),
+      message_(new QLabel(this)),
       restore_(new QPushButton(TControlTexts::tr("Original keys"), this)),
       ownRepeat_(new QCheckBox(TControlTexts::tr("The game repeats a held move itself"), this)),
       delay_(new QSpinBox(this)), rate_(new QSpinBox(this)) {

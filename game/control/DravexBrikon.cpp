@@ -270,6 +270,15 @@ bool TDravexBrikon::event(QEvent *e) {
     return QWidget::event(e);
 }
 
+// Tab and Backtab bound to a command are the player's keys here, not a move of the focus.
+bool TDravexBrikon::focusNextPrevChild(bool next) {
+    const TKey key = next ? KeyWithModifiers(Qt::Key_Tab, Qt::NoModifier)
+                          : KeyWithModifiers(Qt::Key_Backtab, Qt::ShiftModifier);
+    if (keys_.Bindings().CommandOfTyped(key))
+        return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
 void TDravexBrikon::keyPressEvent(QKeyEvent *e) {
     if (keys_.KeyPress(e))
         e->accept();

@@ -10,6 +10,9 @@ namespace {
 
 // Keys held this close after their release are taken as the repeat of a held key.
 constexpr int kRepeatGapMs = 25;
+// A desktop repeat's release and press come together, as one pair of events; a finger needs far
+// longer to lift a key and press it again, so a later press is a new one.
+constexpr std::int64_t kPairGapMs = 8;
 
 std::int64_t SteadyMs() {
     using namespace std::chrono;
@@ -48,6 +51,13 @@ void TKeyInput::Release(TCommand command) {
 }
 
 bool TKeyInput::Pressed(int source, std::optional<TCommand> command, bool autoRepeat) {
+    if (releaseDelay_.isActive() && source == releasedSource_ &&
+        repeatClock_() - releasedAt_ > kPairGapMs) {
+        // A tap after a real release: that release stands, and this press is a press.
+        releaseDelay_.stop();
+        repeatOwed_ = false;
+        ReleaseTaken();
+    }
     const bool held = releaseDelay_.isActive() && source == releasedSource_;
     const bool repeat = autoRepeat || held;
     if (held) {
@@ -85,6 +95,7 @@ bool TKeyInput::Pressed(int source, std::optional<TCommand> command, bool autoRe
 
 void TKeyInput::Released(int source) {
     releasedSource_ = source;
+    releasedAt_ = repeatClock_();
     releaseDelay_.start();
 }
 

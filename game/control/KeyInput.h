@@ -30,7 +30,8 @@ class TCommandTarget {
 // gives comes from the bindings; a held move repeats as the desktop repeats its key, or by the
 // game's own timing; a held pause toggles once. X11 repeats a held key as release+press pairs
 // that are not always marked as repeats, so a release counts only if no press of the same key
-// follows at once. A pad's button takes the same way as its command's key would.
+// follows at once; a press that follows later is a press of its own. A pad's button takes the
+// same way as its command's key would.
 class TKeyInput {
   public:
     explicit TKeyInput(TCommandTarget &target);
@@ -70,6 +71,7 @@ class TKeyInput {
     TKeyBindings bindings_ = TKeyBindings::Original();
     QTimer releaseDelay_;
     int releasedSource_ = 0;
+    std::int64_t releasedAt_ = 0; // by the repeat's clock
     TKeyRepeat keyRepeat_;
     TMoveRepeat moveRepeat_;
     TCommand repeated_ = TCommand::MoveLeft;

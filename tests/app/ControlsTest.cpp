@@ -1,14 +1,20 @@
 // Settings > Controls in the real window: keys and pad buttons bound in the dialog act through
-// the window; a key held elsewhere and a command left keyless are refused, naming the command;
-// Original keys restores them. The options file: the original's settings file stays byte for
-// byte what it was with every option set, and a hostile options file costs nothing.
+// the window; a key held elsewhere (by a command, the menu bar or a menu's shortcut) and a command
+// left keyless are refused, naming the holder; a key the options file cannot keep is refused;
+// Tab bound stays on the board; Original keys restores them. The options file: the original's
+// settings file stays byte for byte what it was with every option set, and a hostile options file
+// costs nothing.
 
 #include "WindowFixture.h"
 #include "tests/input/VirtualPad.h"
 
 #include "app/window/ClientArea.h"
+#include "app/window/Translations.h"
 #include "app/controls/ControlsDialog.h"
 #include "app/controls/KeyButton.h"
+#include "app/menus/MenuItem.h"
+#include "game/control/DravexBrikon.h"
+#include "game/rules/Figure.h"
 #include "input/PadInput.h"
 #include "options/OptionsFile.h"
 
@@ -16,8 +22,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -31,7 +39,12 @@ void Bind(TControlsDialog &dialog, TCommand command, int slot, int key,
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Return);
     ASSERT_TRUE(button->Listening());
-    QTest::keyClick(button, static_cast<Qt::Key>(key), modifiers);
+    // As the platform sends it: QTest would make up a text, and knows none for dead keys and
+    // keys beyond Latin.
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(button, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(button, &release);
 }
 
 void Clear(TControlsDialog &dialog, TCommand command, int slot) {
@@ -103,6 +116,149 @@ TEST_F(WindowControls, AKeyHeldElsewhereOrALastKeyIsRefusedNamingTheCommand) {
         });
         EXPECT_EQ(shown, QString::fromUtf8(c.message));
         EXPECT_TRUE(form->Options().Bindings == TKeyBindings::Original());
+    }
+}
+
+// Keys the window takes before the board would see them: the menu bar's Alt+letters and the
+// shortcuts of its items, even one the settings file gives an item of its own.
+TEST_F(WindowControls, AKeyTheMenusTakeIsRefusedNamingTheirItem) {
+    form->findChild<TMenuItem *>(QStringLiteral("N011"))->SetShortCut(0x4000 + 'Q'); // Ctrl+Q
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *message;
+    } refusals[] = {
+        {Qt::Key_F, Qt::AltModifier, "Alt+F is already bound to File."},
+        {Qt::Key_S, Qt::AltModifier, "Alt+S is already bound to Settings."},
+        {Qt::Key_A, Qt::AltModifier, "Alt+A is already bound to About."},
+        {Qt::Key_Q, Qt::ControlModifier, "Ctrl+Q is already bound to 0.1."},
+    };
+    for (const auto &c : refusals) {
+        SCOPED_TRACE(c.message);
+        QString shown;
+        Controls([&](TControlsDialog &d) {
+            Bind(d, TCommand::Finish, 0, c.key, c.modifiers);
+            shown = d.Message()->text();
+        });
+        EXPECT_EQ(shown, QString::fromUtf8(c.message));
+        EXPECT_TRUE(form->Options().Bindings == TKeyBindings::Original());
+    }
+    // Keys the menus show for commands move with the commands: New game's old key is free.
+    Controls([](TControlsDialog &d) {
+        Bind(d, TCommand::NewGame, 0, Qt::Key_N);
+        Bind(d, TCommand::Finish, 0, Qt::Key_F2);
+        EXPECT_EQ(d.Message()->text(), QString());
+    });
+    EXPECT_EQ(form->Options().Bindings.Of(TCommand::Finish).Keys[0], Qt::Key_F2);
+}
+
+TEST_F(WindowControls, TheMenuBarsAltLettersAreRefusedInThePlayersLanguage) {
+    for (const char *language : {"de", "ru", "ja"}) {
+        SCOPED_TRACE(language);
+        form.reset();
+        const TTranslations translations{QLocale(QString::fromLatin1(language))};
+        form = Open();
+        for (const char *caption : {"&File", "&Settings", "&About"}) {
+            const QString shown = QCoreApplication::translate("TGameForm", caption);
+            const QKeySequence alt = QKeySequence::mnemonic(shown);
+            ASSERT_EQ(alt.count(), 1) << shown.toStdString();
+            // Opened as the window opens it; the menu's path is in the language too.
+            TControlsDialog dialog(form->Options(), form.get());
+            dialog.show();
+            dialog.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            Bind(dialog, TCommand::Finish, 0, alt[0].key(), alt[0].keyboardModifiers());
+            const QString refusal = dialog.Message()->text();
+            EXPECT_EQ(dialog.Options().Bindings.Of(TCommand::Finish).Keys[0], 0);
+            QString plain = shown;
+            plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            EXPECT_TRUE(refusal.contains(plain)) << refusal.toStdString();
+        }
+        form.reset();
+    }
+    form = Open();
+}
+
+// Keys the options file would write as something else, or as nothing it reads back, would be
+// refused at every start: they are refused at once. Any other key is kept, across a restart.
+TEST_F(WindowControls, AKeyTheOptionsFileCannotKeepIsRefused) {
+    const char *const cannot = "That key cannot be kept in the options file; choose another.";
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char *message;
+    } keys[] = {
+        {"a dead key", Qt::Key_Dead_Grave, Qt::NoModifier, cannot},
+        {"a dead key with Shift", Qt::Key_Dead_Circumflex, Qt::ShiftModifier, cannot},
+        {"Multi_key", Qt::Key_Multi_key, Qt::NoModifier, cannot},
+        {"Mode_switch", Qt::Key_Mode_switch, Qt::NoModifier, cannot},
+        {"a key outside the BMP", 0x1F600, Qt::NoModifier, cannot},
+        {"#, the file's comment", Qt::Key_NumberSign, Qt::NoModifier, ""},
+        {"=, the file's separator", Qt::Key_Equal, Qt::NoModifier, ""},
+        {"Ctrl and +", Qt::Key_Plus, Qt::ControlModifier, ""},
+        {"a letter beyond Latin", 0x416, Qt::NoModifier, ""}, // Ж
+    };
+    for (const auto &c : keys) {
+        SCOPED_TRACE(c.name);
+        QString shown;
+        Controls([&](TControlsDialog &d) {
+            Bind(d, TCommand::Finish, 0, c.key, c.modifiers);
+            shown = d.Message()->text();
+        });
+        EXPECT_EQ(shown, QString::fromUtf8(c.message));
+        const TKey kept = *c.message == '\0' ? KeyWithModifiers(c.key, c.modifiers) : 0;
+        EXPECT_EQ(form->Options().Bindings.Of(TCommand::Finish).Keys[0], kept);
+        Restart();
+        EXPECT_EQ(form->Options().Bindings.Of(TCommand::Finish).Keys[0], kept);
+        EXPECT_TRUE(log->messages.isEmpty()) << log->messages.join('\n').toStdString();
+    }
+}
+
+// Tab bound to a command is that command on the board, not a move of the focus away from it.
+TEST_F(WindowControls, TabAndBacktabBoundStayOnTheBoard) {
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } tabs[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    };
+    for (const auto &c : tabs) {
+        SCOPED_TRACE(c.name);
+        Controls([&](TControlsDialog &d) {
+            d.RestoreButton()->click();
+            Bind(d, TCommand::Turn, 1, c.key, c.modifiers);
+            EXPECT_EQ(d.Message()->text(), QString());
+        });
+        TDravexBrikon *kt = form->kt;
+        QWidget *typed = QApplication::focusWidget();
+        QTest::keyClick(typed != nullptr ? typed : form->ClientArea(), Qt::Key_F2);
+        ASSERT_EQ(kt->State(), gsRunning);
+        kt->SetSpeed(600000);
+        ASSERT_EQ(QApplication::focusWidget(), kt);
+        SetFigureMask(FigureMasks[0], kt->Current().Cells); // a bar: any turn shows
+        const auto filled = [kt] {
+            QString cells;
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    cells += kt->Current().Cells[x][y].Filled ? 'b' : '.';
+            return cells;
+        };
+        const QString upright = filled();
+        QTest::keyClick(kt, static_cast<Qt::Key>(c.key), c.modifiers);
+        EXPECT_NE(filled(), upright);
+        EXPECT_EQ(QApplication::focusWidget(), kt);
+        const int x = kt->Current().X;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::qWait(60);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::qWait(60);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(kt->Current().X, x - 1);
+        kt->GameOver();
+        QTest::qWait(60);
     }
 }
 

@@ -104,6 +104,37 @@ TEST_F(KeyRepeat, ByDefaultTheDesktopsRepeatsAreTheMoves) {
     EXPECT_EQ(Hold(TDesktop::Slow, 1000), 1 + 1);
 }
 
+// Quick taps: each press is a move, whichever repeat is on, even while the control still waits
+// to tell the last release from a desktop repeat's.
+TEST_F(KeyRepeat, EveryTapMovesHoweverQuickTheTaps) {
+    struct TTaps {
+        bool own;
+        int apartMs;
+        const char *name;
+    };
+    constexpr TTaps kTaps[] = {
+        {true, 30, "the game's own repeat, 30 ms apart"},
+        {true, 60, "the game's own repeat, 60 ms apart"},
+        {false, 30, "the desktop's repeat, 30 ms apart"},
+        {false, 60, "the desktop's repeat, 60 ms apart"},
+    };
+    for (const TTaps &c : kTaps) {
+        SCOPED_TRACE(c.name);
+        kt.SetKeyRepeat({c.own, 200, 20});
+        const int start = log.moves;
+        const int releases = log.releases;
+        for (int tap = 0; tap < 4; ++tap) {
+            Send(QEvent::KeyPress, false);
+            now += c.apartMs / 2;
+            Send(QEvent::KeyRelease, false);
+            now += c.apartMs / 2;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.releases >= releases + 4; }, 10000));
+        EXPECT_EQ(log.moves - start, 4);
+        EXPECT_EQ(log.releases - releases, 4);
+    }
+}
+
 TEST_F(KeyRepeat, StopsWhenTheGameDoesNotTakeMoves) {
     kt.SetKeyRepeat({true, 200, 20});
     Send(QEvent::KeyPress, false);
