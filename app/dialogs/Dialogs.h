@@ -41,10 +41,12 @@ class TDialogs {
         return std::nullopt;
     }
     // A file to write, chosen by the player: `proposed` is the name offered, `filter` the kinds
-    // of file listed. Empty when the player cancels.
+    // of file listed. A name typed without a suffix gets `suffix` (without its dot) before the
+    // player is asked whether an existing file of that name may be replaced, so the name returned
+    // is the one to write, as it is. Empty when the player cancels.
     virtual std::optional<QString> SaveFileName(const QString &caption, const QString &proposed,
-                                                const QString &filter) {
-        (void)caption, (void)proposed, (void)filter;
+                                                const QString &filter, const QString &suffix) {
+        (void)caption, (void)proposed, (void)filter, (void)suffix;
         return std::nullopt;
     }
     // Shows a recorded game until the player ends it.

@@ -44,6 +44,9 @@ extern "C" __attribute__((visibility("default"))) int DravexBrikonGame(int argc,
     TEndDeadline deadline(kEndLimit); // outlives the window, whose end it bounds
     TTerminationSignals endSignals;   // its thread, which starts the deadline, goes first
     QApplication app(argc, argv);
+    // Before anything can show a box: a logout during the window's boxes at start-up must end
+    // the program too.
+    TSessionEnd sessionEnd(endSignals, deadline);
     QApplication::setApplicationName(AppTitle());
     // Lets docks match the window to the installed desktop entry, and take its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("arpa.home.dravex.brikon"));
@@ -51,9 +54,12 @@ extern "C" __attribute__((visibility("default"))) int DravexBrikonGame(int argc,
     RegisterFontFaces();
     const TTranslations translations;
     TGameForm form;
-    if (form.Closed())
+    const bool unusable = form.Closed();
+    sessionEnd.SetWindow(form); // closes it now if a signal came during its boxes
+    if (unusable)
         return 1; // the settings file could not be read; it is gone, and the next start is fresh
-    EndSessionOnSignals(endSignals, deadline, form);
+    if (sessionEnd.Ended())
+        return form.LostAtSessionEnd() ? 1 : 0;
     form.show();
     TScaleFollower followScale(form);
     // A replay opened with the program (a file manager passes it) is shown once the window is.

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kSuffix = QStringLiteral(".dbr");
+const QString kSuffix = QStringLiteral("dbr");
 
 } // namespace
 
@@ -55,14 +55,12 @@ void TLastGameMenu::SaveAs() {
     if (!replay)
         return;
     // The game's own folder is no place to pick a file to send from.
-    const QString proposed =
-        QDir::home().filePath(QStringLiteral("dravex-brikon-%1%2").arg(replay->Score).arg(kSuffix));
-    std::optional<QString> file =
-        dialogs_.SaveFileName(tr("Save last game"), proposed, tr("Replays (*.dbr)"));
+    const QString proposed = QDir::home().filePath(
+        QStringLiteral("dravex-brikon-%1.%2").arg(replay->Score).arg(kSuffix));
+    const std::optional<QString> file =
+        dialogs_.SaveFileName(tr("Save last game"), proposed, tr("Replays (*.dbr)"), kSuffix);
     if (!file || file->isEmpty())
         return;
-    if (!file->endsWith(kSuffix))
-        *file += kSuffix;
     if (!WriteReplayFile(*file, *replay))
         dialogs_.ShowMessage(tr("The last game could not be saved to %1.").arg(*file));
 }

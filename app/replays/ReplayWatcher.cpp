@@ -2,6 +2,7 @@
 
 #include "app/dialogs/AppTitle.h"
 #include "app/verify/EscapedName.h"
+#include "app/verify/IsolatedName.h"
 #include "game/control/DravexBrikon.h"
 #include "replay/ReplayName.h"
 
@@ -121,8 +122,8 @@ void TReplayWatcher::ShowStatus() {
     // A long name is cut in the middle rather than widen the watcher past its board.
     const QFontMetrics metrics = status_->fontMetrics();
     const int room = std::max(kt_->SizeRule().width(), metrics.averageCharWidth() * 32);
-    const QString name =
-        metrics.elidedText(EscapedName(ReplayNameText(replay_.Name)), Qt::ElideMiddle, room);
+    const QString name = IsolatedName(
+        metrics.elidedText(EscapedName(ReplayNameText(replay_.Name)), Qt::ElideMiddle, room));
     status_->setText(tr("%1, %2 - %3\nSpace pauses, 1 2 4 8 set the speed, Esc ends")
                          .arg(name, QString::number(replay_.Score), state) +
                      QLatin1Char('\n') +

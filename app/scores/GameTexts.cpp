@@ -1,5 +1,6 @@
 #include "app/scores/GameTexts.h"
 
+#include "app/verify/IsolatedName.h"
 #include "scores/GameScores.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,8 @@ QString ListingText(const TGameScores &scores, const std::vector<QString> &names
     for (int i = 0; i < scores.Count(); ++i) {
         const auto at = static_cast<std::size_t>(i);
         text += QStringLiteral("\r\n\t%1.\t%2\t\t%3\t")
-                    .arg(QString::number(i + 1), at < names.size() ? names[at] : QString(),
+                    .arg(QString::number(i + 1),
+                         at < names.size() ? IsolatedName(names[at]) : QString(),
                          QString::number(scores.GetItem(i).Score));
     }
     return text;

@@ -6,14 +6,25 @@
 
 #include <QCoreApplication>
 
-void EndSessionOnSignals(TTerminationSignals &endSignals, TEndDeadline &deadline,
-                         TSessionWindow &window) {
-    endSignals.Watch([&deadline] { deadline.Start(); },
-                     [&deadline, &window] {
-                         window.EndSession();
-                         if (window.Closed())
-                             deadline.Saved();
-                         // Every event loop ends, also those of boxes that were open.
-                         QCoreApplication::exit(0);
-                     });
+TSessionEnd::TSessionEnd(TTerminationSignals &endSignals, TEndDeadline &deadline)
+    : deadline_(deadline) {
+    endSignals.Watch([&deadline] { deadline.Start(); }, [this] { End(); });
+}
+
+void TSessionEnd::SetWindow(TSessionWindow &window) {
+    window_ = &window;
+    if (ended_)
+        End();
+}
+
+void TSessionEnd::End() {
+    ended_ = true;
+    if (window_ != nullptr) {
+        window_->EndSession();
+        if (window_->Closed())
+            deadline_.Saved();
+    }
+    // Every event loop ends, also those of boxes that were open; one started later returns at
+    // once, until the application's own is started again.
+    QCoreApplication::exit(0);
 }

@@ -122,12 +122,14 @@ void TQtDialogs::Watch(const TReplay &replay) {
 }
 
 std::optional<QString> TQtDialogs::SaveFileName(const QString &caption, const QString &proposed,
-                                                const QString &filter) {
+                                                const QString &filter, const QString &suffix) {
     // Qt's own dialog, so that it is a modal widget CloseAll can close.
     QFileDialog dialog(Parent(), caption, proposed, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds it itself, so its question before replacing a file is about the real name.
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

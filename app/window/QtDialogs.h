@@ -22,7 +22,7 @@ class TQtDialogs : public TDialogs {
     void Watch(const TReplay &replay) override;
     std::optional<TOptions> EditControls(const TOptions &current) override;
     std::optional<QString> SaveFileName(const QString &caption, const QString &proposed,
-                                        const QString &filter) override;
+                                        const QString &filter, const QString &suffix) override;
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
     void CloseAll() override;

@@ -223,7 +223,8 @@ TEST_F(Closing, ASignalEndsTheProgramWhileTheMainThreadIsHeld) {
             TEndDeadline deadline(300ms);
             TTerminationSignals endSignals;
             form = Open();
-            EndSessionOnSignals(endSignals, deadline, *form);
+            TSessionEnd sessionEnd(endSignals, deadline);
+            sessionEnd.SetWindow(*form);
             SendToListener(SIGTERM);
             std::this_thread::sleep_for(60s); // its event loop is never read again
         },
@@ -241,7 +242,8 @@ TEST_F(Closing, ASignalDuringTheBoxOfAFailedSaveWaitsForTheScoresToBeSaved) {
             TEndDeadline deadline(800ms);
             TTerminationSignals endSignals;
             form = Open();
-            EndSessionOnSignals(endSignals, deadline, *form);
+            TSessionEnd sessionEnd(endSignals, deadline);
+            sessionEnd.SetWindow(*form);
             ASSERT_TRUE(QDir().mkdir(kScores)); // the entry cannot be saved at once: kept
             log->answers = {QStringLiteral("Bob")};
             StartGame();

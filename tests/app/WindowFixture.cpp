@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 
 std::optional<QString> TFakeDialogs::SaveFileName(const QString &, const QString &,
-                                                 const QString &) {
+                                                 const QString &, const QString &suffix) {
     if (log_->saveNames.empty())
         return std::nullopt;
     const bool cancelled = !log_->saveNames.front().has_value();
@@ -17,6 +18,9 @@ std::optional<QString> TFakeDialogs::SaveFileName(const QString &, const QString
     log_->saveNames.pop_front();
     if (cancelled)
         return std::nullopt;
+    // As Qt's dialog does with its default suffix.
+    if (!suffix.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += '.' + suffix;
     return name;
 }
 

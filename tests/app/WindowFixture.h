@@ -66,7 +66,7 @@ class TFakeDialogs : public TDialogs {
         return log_->editControls ? log_->editControls(current) : std::nullopt;
     }
     std::optional<QString> SaveFileName(const QString &caption, const QString &proposed,
-                                        const QString &filter) override;
+                                        const QString &filter, const QString &suffix) override;
     bool AskCloseWithoutSaving(const QString &reason) override;
     std::optional<QString> OpenQueryText() const override;
     void CloseAll() override { log_->closedAll = true; }
