@@ -1,7 +1,7 @@
 #include "app/replays/ReplayListing.h"
 
 #include "app/dialogs/Dialogs.h"
-#include "app/scores/GameTexts.h"
+#include "app/scores/ListingText.h"
 #include "app/scores/NameEntry.h"
 #include "replay/Replay.h"
 #include "replay/ReplayCheck.h"

@@ -1,5 +1,5 @@
 #include "app/dialogs/AboutText.h"
-#include "app/scores/GameTexts.h"
+#include "app/scores/ListingText.h"
 #include "scores/GameScores.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A name from a file cannot turn the text it is shown in: a name of right-to-left letters, or one
 // that starts with RIGHT-TO-LEFT OVERRIDE, must not make a score read backwards (100 as 001).
 #include "app/replays/ReplayWatcher.h"
-#include "app/scores/GameTexts.h"
+#include "app/scores/ListingText.h"
 #include "replay/Replay.h"
 #include "scores/GameScores.h"
 

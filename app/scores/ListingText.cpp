@@ -1,4 +1,4 @@
-#include "app/scores/GameTexts.h"
+#include "app/scores/ListingText.h"
 
 #include "app/verify/IsolatedName.h"
 #include "scores/GameScores.h"
